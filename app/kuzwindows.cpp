@@ -1,0 +1,17 @@
+#include "kuzwindows.h"
+
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
+#include "kuz_help.h"
+#include "kuz_main.h"
+
+KuzWindows createWindows()
+{
+    KuzWindows windows;
+    windows.fKuz = std::make_unique<TfKuz>();
+    windows.fDice = new TfDice(windows.fKuz.get());
+    windows.fHelp = new TfHelp(windows.fKuz.get());
+    windows.fDice2 = new TfDice2(windows.fKuz.get());
+    windows.fKuz->setWindows(windows.fDice, windows.fHelp, windows.fDice2);
+    return windows;
+}

@@ -1,0 +1,50 @@
+#include "dicepicture.h"
+
+#include "errorreport.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+const char *const kPipsProperty = "pips";
+
+QString pipsDescription(int pips)
+{
+    return pips == 1 ? QStringLiteral("1 Auge") : QStringLiteral("%1 Augen").arg(pips);
+}
+} // namespace
+
+QString dicePictureFile(int pips)
+{
+    return QDir::toNativeSeparators(QStringLiteral("./dices/dice%1.jpg").arg(pips));
+}
+
+void showDicePicture(QLabel *image, int pips)
+{
+    const QString file = dicePictureFile(pips);
+    // QImageReader rather than QPixmap::load: the latter answers from QPixmapCache and would
+    // miss a file that was replaced or removed while the game runs.
+    QImageReader reader(file);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        clearDicePicture(image);
+        throw KuzError(QStringLiteral("Das Würfelbild „%1“ kann nicht geladen werden.").arg(file));
+    }
+    image->setPixmap(QPixmap::fromImage(picture));
+    image->setProperty(kPipsProperty, pips);
+    image->setAccessibleDescription(pipsDescription(pips));
+}
+
+void clearDicePicture(QLabel *image)
+{
+    image->clear();
+    image->setProperty(kPipsProperty, 0);
+    image->setAccessibleDescription(QString());
+}
+
+int pipsShown(const QLabel *image)
+{
+    return image->property(kPipsProperty).toInt();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+// The picture of a die showing pips (1 to 6): "./dices/dice<pips>.jpg" with the platform's
+// separators, resolved against the working directory.
+QString dicePictureFile(int pips);
+
+// Reads the picture from disk (every time, nothing is cached) and shows it in image; a screen
+// reader is told the pips. Throws KuzError naming the file when it cannot be read, and then
+// leaves the image empty rather than showing an old face.
+void showDicePicture(QLabel *image, int pips);
+
+// Empties an image of a die.
+void clearDicePicture(QLabel *image);
+
+// The pips an image shows, 0 when it is empty.
+int pipsShown(const QLabel *image);

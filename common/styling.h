@@ -1,0 +1,16 @@
+#pragma once
+
+class QColor;
+class QWidget;
+
+// Fonts are given in pixels, as the layouts were drawn.
+void setPixelFont(QWidget *widget, int pixels, bool bold = false, bool underline = false);
+
+// The background of a text panel (the cream of the rules and hints).
+void setBackground(QWidget *widget, const QColor &colour);
+
+// A cream background, as on the rules panel and the entry hint.
+QColor cream();
+
+// A window whose title bar has no buttons at all.
+void removeTitleBarButtons(QWidget *window);

@@ -1,0 +1,137 @@
+#include "kuz_dice2.h"
+#include "ui_kuz_dice2.h"
+
+#include "entryrules.h"
+#include "errorreport.h"
+#include "numberbox.h"
+#include "styling.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QShowEvent>
+
+TfDice2::TfDice2(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfDice2>())
+{
+    ui->setupUi(this);
+    removeTitleBarButtons(this);
+    setMinimumSize(size());
+    setPixelFont(this, 18);
+    setPixelFont(ui->StaticText1, 17, true);
+    setBackground(ui->edHelp, cream());
+
+    FormCreate();
+
+    for (int t = 1; t <= 4; ++t) {
+        for (int d = 1; d <= 3; ++d) {
+            QLineEdit *box = dieBox(t, d);
+            setPixelFont(box, 20);
+            connect(box, &QLineEdit::textChanged, this, [this, t, d] { guarded([&] { CheckEntry(t, d); }); });
+        }
+        setPixelFont(edDices[static_cast<std::size_t>(t - 1)][3], 20, true);
+    }
+    connect(ui->btDone, &QPushButton::clicked, this, guardedSlot(this, &TfDice2::btDoneClick));
+}
+
+TfDice2::~TfDice2() = default;
+
+void TfDice2::FormCreate()
+{
+    edDices = {{
+        {ui->edDice11, ui->edDice12, ui->edDice13, ui->edDice1S},
+        {ui->edDice21, ui->edDice22, ui->edDice23, ui->edDice2S},
+        {ui->edDice31, ui->edDice32, ui->edDice33, ui->edDice3S},
+        {ui->edDice41, ui->edDice42, ui->edDice43, ui->edDice4S},
+    }};
+}
+
+QLineEdit *TfDice2::dieBox(int throwNo, int die) const
+{
+    return edDices[static_cast<std::size_t>(throwNo - 1)][static_cast<std::size_t>(die - 1)];
+}
+
+ThrowSheet TfDice2::sheet() const
+{
+    return {iSheet, iTotal};
+}
+
+void TfDice2::reject()
+{
+}
+
+void TfDice2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { FormActivate(); });
+}
+
+void TfDice2::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in a die box moves on to the next box instead of pressing "Fertig".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QLineEdit *>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfDice2::FormActivate()
+{
+    for (std::size_t t = 0; t < edDices.size(); ++t) {
+        for (std::size_t c = 0; c < edDices[t].size(); ++c) {
+            edDices[t][c]->clear(); // a die box runs CheckEntry here, before its sum box is cleared
+            if (c < 3)
+                iSheet[t][c] = 0;
+        }
+    }
+    ui->edDice11->setFocus();
+}
+
+void TfDice2::CheckEntry(int throwNo, int die)
+{
+    QLineEdit *box = dieBox(throwNo, die);
+    const auto t = static_cast<std::size_t>(throwNo - 1);
+    const auto d = static_cast<std::size_t>(die - 1);
+
+    const int pips = pipsOfEntry(box->text().toStdU16String());
+    if (pips < 0) {
+        box->clear(); // refused: runs CheckEntry again for the empty box
+        return;
+    }
+    iSheet[t][d] = pips;
+    if (pips > 0 && !entryInOrder(iSheet, throwNo, die)) {
+        box->clear();
+        return;
+    }
+    setNumber(edDices[t][3], sumOfThrow(iSheet, throwNo));
+}
+
+void TfDice2::btDoneClick()
+{
+    QString problem;
+    switch (entryProblem(iSheet)) {
+    case EntryProblem::FirstThrowIncomplete:
+        problem = QStringLiteral("Beim ersten Wurf müssen alle 3 Würfel benutzt werden");
+        break;
+    case EntryProblem::TooFewThrows:
+        problem = QStringLiteral("Es muss mindestens 3x gewürfelt werden");
+        break;
+    case EntryProblem::None:
+        break;
+    }
+    if (!problem.isEmpty()) {
+        QMessageBox message(QMessageBox::Critical, QStringLiteral("Eingabefehler"), problem + QLatin1Char('!'),
+                            QMessageBox::Ok, this);
+        message.exec();
+        return;
+    }
+
+    int total = 0;
+    for (const auto &row : edDices)
+        total += row[3]->text().isEmpty() ? 0 : numberIn(row[3]);
+    iTotal = total;
+    accept();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "throwsheet.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+namespace Ui {
+class TfDice2;
+}
+
+// The real-dice entry window: a person types in the pips of real dice, checked as they are
+// typed. It is left only through a successful "Fertig".
+class TfDice2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfDice2(QWidget *parent = nullptr);
+    ~TfDice2() override;
+
+    // The turn entered in the last showing; its total is set only by a successful "Fertig".
+    ThrowSheet sheet() const;
+
+public Q_SLOTS:
+    // Escape and the window manager's close do not end a turn.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void CheckEntry(int throwNo, int die);
+    void btDoneClick();
+    QLineEdit *dieBox(int throwNo, int die) const;
+
+    std::unique_ptr<Ui::TfDice2> ui;
+    // [throw][column]: columns 0 to 2 are the die boxes, column 3 the throw's sum box.
+    std::array<std::array<QLineEdit *, 4>, 4> edDices{};
+    int iTotal = 0;
+    Pips iSheet{};
+};

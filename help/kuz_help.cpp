@@ -1,0 +1,44 @@
+#include "kuz_help.h"
+#include "ui_kuz_help.h"
+
+#include "errorreport.h"
+#include "helptext.h"
+#include "styling.h"
+
+#include <QFont>
+
+TfHelp::TfHelp(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfHelp>())
+{
+    ui->setupUi(this);
+    removeTitleBarButtons(this);
+    setFixedSize(size());
+    setPixelFont(this, 18);
+    setPixelFont(ui->StaticText1, 20, true);
+
+    // Consolas where it is installed, otherwise the system's monospaced font: the lists' columns
+    // line up only in a monospaced font.
+    QFont mono(QStringLiteral("Consolas"));
+    mono.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    mono.setPixelSize(17);
+    ui->Memo1->setFont(mono);
+
+    connect(ui->btClose, &QPushButton::clicked, this, guardedSlot(this, &TfHelp::btCloseClick));
+    FormCreate();
+}
+
+TfHelp::~TfHelp() = default;
+
+void TfHelp::FormCreate()
+{
+    ui->Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+}
+
+void TfHelp::btCloseClick()
+{
+    close();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfHelp;
+}
+
+// The help window: the game's manual, shown beside the table (not modal).
+class TfHelp : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfHelp(QWidget *parent = nullptr);
+    ~TfHelp() override;
+
+private:
+    void FormCreate();
+    void btCloseClick();
+
+    std::unique_ptr<Ui::TfHelp> ui;
+};

@@ -1,0 +1,142 @@
+#include "testsupport.h"
+
+#include "dicepicture.h"
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+MessageCatcher::MessageCatcher()
+{
+    m_poll = new QTimer(qApp);
+    m_poll->setInterval(1);
+    QObject::connect(m_poll, &QTimer::timeout, m_poll, [this] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            m_messages.push_back({box->icon(), box->windowTitle(), box->text()});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    m_poll->start();
+}
+
+MessageCatcher::~MessageCatcher()
+{
+    delete m_poll;
+}
+
+int finishThrow(TfDice *dice, int maxTicks)
+{
+    auto *timer = control<QTimer>(dice, "tiRoll");
+    int ticks = 0;
+    if (timer->isActive()) {
+        dice->tiRollTimer();
+        ++ticks;
+    }
+    auto *stop = control<QPushButton>(dice, "btStop");
+    if (stop->isEnabled())
+        stop->click();
+    while (timer->isActive() && ticks < maxTicks) {
+        dice->tiRollTimer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+void playRollingTurn(TfDice *dice, const std::vector<int> &laterDice)
+{
+    auto *roll = control<QPushButton>(dice, "btRoll");
+    if (roll->isEnabled())
+        roll->click();
+    finishThrow(dice);
+    for (const int count : laterDice) {
+        if (!roll->isEnabled())
+            break;
+        const QByteArray radio = "rbDices" + QByteArray::number(count);
+        control<QRadioButton>(dice, radio.constData())->click();
+        roll->click();
+        finishThrow(dice);
+    }
+    control<QPushButton>(dice, "btDone")->click();
+}
+
+void typeEntries(TfDice2 *entry, const std::vector<QString> &boxes)
+{
+    for (std::size_t i = 0; i < boxes.size() && i < 12; ++i) {
+        if (boxes[i].isEmpty())
+            continue;
+        const QByteArray name = "edDice" + QByteArray::number(int(i / 3) + 1) + QByteArray::number(int(i % 3) + 1);
+        QTest::keyClicks(control<QLineEdit>(entry, name.constData()), boxes[i]);
+    }
+    control<QPushButton>(entry, "btDone")->click();
+}
+
+PictureFolder::PictureFolder()
+    : m_previous(QDir::currentPath())
+{
+    m_root = QDir::temp().filePath(QStringLiteral("kuz-pictures-%1").arg(QCoreApplication::applicationPid()));
+    QDir(m_root).removeRecursively();
+    QDir().mkpath(m_root + QStringLiteral("/dices"));
+    restore();
+    QDir::setCurrent(m_root);
+}
+
+PictureFolder::~PictureFolder()
+{
+    QDir::setCurrent(m_previous);
+    QDir(m_root).removeRecursively();
+}
+
+QString PictureFolder::dicesPath() const
+{
+    return m_root + QStringLiteral("/dices");
+}
+
+void PictureFolder::restore()
+{
+    const QString source = m_previous + QStringLiteral("/dices/dice%1.jpg");
+    for (int pips = 1; pips <= 6; ++pips) {
+        const QString target = dicesPath() + QStringLiteral("/dice%1.jpg").arg(pips);
+        QDir(target).removeRecursively();
+        QFile::remove(target);
+        QFile::copy(source.arg(pips), target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+void PictureFolder::remove(int pips)
+{
+    QFile::remove(dicesPath() + QStringLiteral("/dice%1.jpg").arg(pips));
+}
+
+void PictureFolder::removeAll()
+{
+    for (int pips = 1; pips <= 6; ++pips)
+        remove(pips);
+}
+
+void PictureFolder::replace(int pips, const QByteArray &content)
+{
+    QFile file(dicesPath() + QStringLiteral("/dice%1.jpg").arg(pips));
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(content);
+}
+
+Pips pipsOnTable(const QObject *table, int seat)
+{
+    Pips pips{};
+    for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 3; ++d) {
+            const QByteArray name = "imDice" + QByteArray::number(seat) + QByteArray::number(3 * t + d + 1);
+            const auto *image = control<QLabel>(table, name.constData());
+            pips[t][d] = image->isVisibleTo(image->window()) ? pipsShown(image) : 0;
+        }
+    return pips;
+}

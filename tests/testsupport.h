@@ -1,0 +1,104 @@
+#pragma once
+
+#include "throwsheet.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class TfDice;
+class TfDice2;
+
+// Runs action on the next modal window of type Window, once it is up. Arm it before the click
+// that opens the window: the window's own event loop then runs the action.
+template<typename Window>
+void whenModal(std::function<void(Window *)> action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            action(window);
+            if (window->isVisible()) { // a failed step must not leave the test hanging
+                qWarning("a modal window was left open; closing it");
+                window->accept();
+            }
+        }
+    });
+    poll->start();
+}
+
+// Answers every message box that comes up while it lives, and keeps what each one said.
+class MessageCatcher
+{
+public:
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    MessageCatcher();
+    ~MessageCatcher();
+    MessageCatcher(const MessageCatcher &) = delete;
+    MessageCatcher &operator=(const MessageCatcher &) = delete;
+
+    const std::vector<Message> &messages() const { return m_messages; }
+    void clear() { m_messages.clear(); }
+
+private:
+    QPointer<QTimer> m_poll;
+    std::vector<Message> m_messages;
+};
+
+// Finds a named control of a window, failing the test if it is missing.
+template<typename Control>
+Control *control(const QObject *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("control %s not found", name);
+    return found;
+}
+
+// Steps the rolling window's animation until the throw under way ends; returns the ticks used.
+int finishThrow(TfDice *dice, int maxTicks = 1000);
+
+// Plays one turn in the rolling window, which must be shown: the first throw with three dice
+// (started here unless it already rolls), then one throw for each entry of laterDice with that
+// many dice, then "Fertig".
+void playRollingTurn(TfDice *dice, const std::vector<int> &laterDice = {3, 3});
+
+// Types one entry per die box of the entry window ("" leaves a box alone) and presses "Fertig".
+void typeEntries(TfDice2 *entry, const std::vector<QString> &boxes);
+
+// The pips that a seat's dice grid shows, [throw][die], 0 for a hidden or empty image.
+Pips pipsOnTable(const QObject *table, int seat);
+
+// A folder with the dice pictures as the test wants them, entered for the life of the object.
+class PictureFolder
+{
+public:
+    PictureFolder();
+    ~PictureFolder();
+    PictureFolder(const PictureFolder &) = delete;
+    PictureFolder &operator=(const PictureFolder &) = delete;
+
+    QString dicesPath() const;
+    void restore();            // all six pictures as shipped
+    void remove(int pips);     // one picture missing
+    void removeAll();
+    void replace(int pips, const QByteArray &content);
+
+private:
+    QString m_previous;
+    QString m_root;
+};

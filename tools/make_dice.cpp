@@ -1,0 +1,87 @@
+// Draws dice1.jpg to dice6.jpg into the current folder: white faces with rounded corners and
+// black pips, 50 x 50 pixels, on the grey of the windows they are shown in.
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 50;
+constexpr int kScale = 8; // drawn large, then scaled down smoothly
+
+// Pip places on a 3 x 3 grid (column, row), 0 to 2.
+std::vector<std::array<int, 2>> pipsOf(int face)
+{
+    switch (face) {
+    case 1: return {{1, 1}};
+    case 2: return {{0, 0}, {2, 2}};
+    case 3: return {{0, 0}, {1, 1}, {2, 2}};
+    case 4: return {{0, 0}, {2, 0}, {0, 2}, {2, 2}};
+    case 5: return {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
+    default: return {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}};
+    }
+}
+
+QImage drawFace(int face)
+{
+    const int big = kSize * kScale;
+    QImage image(big, big, QImage::Format_RGB32);
+    image.fill(QColor(239, 239, 239));
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QRectF body(1.5 * kScale, 1.5 * kScale, (kSize - 3) * kScale, (kSize - 3) * kScale);
+    const qreal radius = 8.5 * kScale;
+
+    // A soft shadow below and to the right.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawRoundedRect(body.translated(0.8 * kScale, 1.0 * kScale), radius, radius);
+
+    QLinearGradient face_light(body.topLeft(), body.bottomRight());
+    face_light.setColorAt(0.0, QColor(255, 255, 255));
+    face_light.setColorAt(1.0, QColor(226, 226, 222));
+    painter.setBrush(face_light);
+    painter.setPen(QPen(QColor(120, 120, 120), 0.9 * kScale));
+    painter.drawRoundedRect(body, radius, radius);
+
+    const qreal pipRadius = 4.3 * kScale;
+    const qreal step = body.width() * 0.27;
+    const QPointF centre = body.center();
+    for (const auto &[column, row] : pipsOf(face)) {
+        const QPointF at(centre.x() + (column - 1) * step, centre.y() + (row - 1) * step);
+        QRadialGradient pip(at - QPointF(pipRadius * 0.3, pipRadius * 0.3), pipRadius * 1.2);
+        pip.setColorAt(0.0, QColor(70, 70, 70));
+        pip.setColorAt(1.0, QColor(0, 0, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pip);
+        painter.drawEllipse(at, pipRadius, pipRadius);
+    }
+    painter.end();
+    return image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    for (int face = 1; face <= 6; ++face) {
+        const QString name = QStringLiteral("dice%1.jpg").arg(face);
+        if (!drawFace(face).save(name, "JPG", 95)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+    }
+    return 0;
+}
