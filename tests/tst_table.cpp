@@ -8,6 +8,7 @@
 #include "kuz_main.h"
 #include "kuzwindows.h"
 #include "random.h"
+#include "scoring.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -43,6 +44,10 @@ private Q_SLOTS:
     void seat2ClearsTheFinishedRound();
     void missingPictureAbandonsThePress();
     void missingPictureAbandonsTheComputersTurn();
+    void roundsAgainstTheComputerScore_data();
+    void roundsAgainstTheComputerScore();
+    void evaluationChangesNothingWhenABoxIsNotANumber();
+    void seat1NotNamedComputerThrowsInTheDiceWindow();
 
 private:
     QPushButton *roll(int seat) { return button(QByteArray("btRoll") + QByteArray::number(seat)); }
@@ -424,6 +429,83 @@ void TestTable::missingPictureAbandonsTheComputersTurn()
     QCOMPARE(enabledSeat(), 2);
     QVERIFY(!points(1)->text().isEmpty() && !points(2)->text().isEmpty());
     QCOMPARE(score(1)->text(), QString::number(sumOfPips(pipsOnTable(table(), 1))));
+}
+
+void TestTable::roundsAgainstTheComputerScore_data()
+{
+    QTest::addColumn<int>("seats");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("two seats, 1 0 [0]") << 2 << 1;
+    QTest::newRow("two seats, 1/2 0 [0}") << 2 << 2;
+    QTest::newRow("three seats, 2 1 0") << 3 << 3;
+    QTest::newRow("three seats, 2/3 1 0") << 3 << 4;
+}
+
+void TestTable::roundsAgainstTheComputerScore()
+{
+    // Whatever the dice, the points after each round are the evaluation of the round sums on
+    // the table, added to the points before; the computer never opens a dice window.
+    QFETCH(int, seats);
+    QFETCH(int, mode);
+    if (seats == 3)
+        item("mSettingsPlayers3")->trigger();
+    item(QByteArray("mSettingsEval" + QByteArray::number(mode)).constData())->trigger();
+
+    SeatValues before{0, 0, 0};
+    for (int round = 0; round < 10; ++round) {
+        throwFor(2, {round % 3 + 1, 3 - round % 3});
+        if (seats == 3)
+            throwFor(3, {1, 1, 1});
+        QCOMPARE(score(1)->text(), QString());
+        roll(1)->click();
+        QVERIFY(!windows.fDice->isVisible());
+
+        SeatValues sums{};
+        SeatValues after{};
+        for (int s = 1; s <= seats; ++s) {
+            sums[static_cast<std::size_t>(s - 1)] = score(s)->text().toInt();
+            after[static_cast<std::size_t>(s - 1)] = points(s)->text().toInt();
+        }
+        QCOMPARE(score(1)->text(), QString::number(sumOfPips(pipsOnTable(table(), 1))));
+        QCOMPARE(after, evaluateRound(seats, mode, sums, before));
+        before = after;
+    }
+}
+
+void TestTable::evaluationChangesNothingWhenABoxIsNotANumber()
+{
+    throwFor(2);
+    points(1)->setText(QStringLiteral("7"));
+    points(2)->setText(QStringLiteral("zwei"));
+    MessageCatcher catcher;
+    roll(1)->click();
+    QCOMPARE(catcher.messages().size(), std::size_t(1));
+    QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
+    QVERIFY(catcher.messages()[0].text.contains(QStringLiteral("zwei")));
+    QCOMPARE(points(1)->text(), QStringLiteral("7"));
+    QCOMPARE(points(2)->text(), QStringLiteral("zwei"));
+    QCOMPARE(enabledSeat(), 2); // the turn had already passed when the evaluation failed
+}
+
+void TestTable::seat1NotNamedComputerThrowsInTheDiceWindow()
+{
+    item("mSettingsPlayersComputer")->trigger();
+    QLineEdit *name = box("edPlayer1");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("computer"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(name->text(), QStringLiteral("computer"));
+
+    throwFor(2);
+    bool opened = false;
+    whenModal<TfDice>([&](TfDice *dice) {
+        opened = true;
+        playRollingTurn(dice);
+    });
+    roll(1)->click();
+    QVERIFY(opened);
+    QCOMPARE(enabledSeat(), 2);
 }
 
 QTEST_MAIN(TestTable)
