@@ -6,8 +6,11 @@
 #include "numberbox.h"
 #include "styling.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QShowEvent>
 
 TfDice2::TfDice2(QWidget *parent)
@@ -27,6 +30,9 @@ TfDice2::TfDice2(QWidget *parent)
         for (int d = 1; d <= 3; ++d) {
             QLineEdit *box = dieBox(t, d);
             setPixelFont(box, 20);
+            box->installEventFilter(this);
+            box->setContextMenuPolicy(Qt::NoContextMenu);
+            box->setAcceptDrops(false);
             connect(box, &QLineEdit::textChanged, this, [this, t, d] { guarded([&] { CheckEntry(t, d); }); });
         }
         setPixelFont(edDices[static_cast<std::size_t>(t - 1)][3], 20, true);
@@ -76,6 +82,21 @@ void TfDice2::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool TfDice2::eventFilter(QObject *watched, QEvent *event)
+{
+    // A pasted text is one entry: more than one character is refused whole instead of being
+    // cut down to its first character by the one-character limit.
+    if (qobject_cast<QLineEdit *>(watched)) {
+        const QClipboard *clipboard = QGuiApplication::clipboard();
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+            return clipboard->text().size() != 1;
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return clipboard->text(QClipboard::Selection).size() != 1;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfDice2::FormActivate()

@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+void cancelWhenModal()
+{
+    qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("whenModal"), Qt::FindDirectChildrenOnly));
+}
+
 MessageCatcher::MessageCatcher()
 {
     m_poll = new QTimer(qApp);

@@ -20,6 +20,7 @@ template<typename Window>
 void whenModal(std::function<void(Window *)> action)
 {
     auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("whenModal"));
     poll->setInterval(1);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
         if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
@@ -34,6 +35,9 @@ void whenModal(std::function<void(Window *)> action)
     });
     poll->start();
 }
+
+// Drops the actions of whenModal that no window has come up for.
+void cancelWhenModal();
 
 // Answers every message box that comes up while it lives, and keeps what each one said.
 class MessageCatcher

@@ -73,6 +73,7 @@ void TestTable::init()
 
 void TestTable::cleanup()
 {
+    cancelWhenModal();
     windows = {};
 }
 
