@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,23 @@ void playRollingTurn(TfDice *dice, const std::vector<int> &laterDice)
         finishThrow(dice);
     }
     control<QPushButton>(dice, "btDone")->click();
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        int key = Qt::Key_unknown;
+        if (c.unicode() < 128 && c.isDigit())
+            key = Qt::Key_0 + c.digitValue();
+        else if (c.unicode() < 128 && c.isLetter())
+            key = Qt::Key_A + (c.toUpper().unicode() - 'A');
+        else if (c == QLatin1Char(' '))
+            key = Qt::Key_Space;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 void typeEntries(TfDice2 *entry, const std::vector<QString> &boxes)

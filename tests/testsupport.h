@@ -81,6 +81,9 @@ int finishThrow(TfDice *dice, int maxTicks = 1000);
 // many dice, then "Fertig".
 void playRollingTurn(TfDice *dice, const std::vector<int> &laterDice = {3, 3});
 
+// Types text as key presses, any Unicode character included (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget *widget, const QString &text);
+
 // Types one entry per die box of the entry window ("" leaves a box alone) and presses "Fertig".
 void typeEntries(TfDice2 *entry, const std::vector<QString> &boxes);
 

@@ -78,15 +78,7 @@ void TestEntryWindow::apply(const QString &step)
         event.setCommitString(action.mid(3));
         QApplication::sendEvent(box, &event);
     } else {
-        for (const QChar c : action) {
-            const int key = c.isDigit() && c.unicode() < 128 ? Qt::Key_0 + c.digitValue()
-                                                            : c.isLetter() && c.unicode() < 128 ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                                                                                                : int(Qt::Key_unknown);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &release);
-        }
+        typeText(box, action);
     }
 }
 
