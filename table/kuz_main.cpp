@@ -14,6 +14,7 @@
 #include "styling.h"
 #include "throwing.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,11 +63,12 @@ void TfKuz::applyLooks()
     // A fixed table: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setPixelFont(this, 18);
+    ui->mMenu->setFont(QApplication::font()); // menus as on the rest of the desktop
     ui->centralwidget->setFixedSize(1118, 578);
     setFixedSize(1118, 578 + ui->mMenu->sizeHint().height());
     move(101, 27);
 
-    setPixelFont(this, 18);
     setPixelFont(ui->StaticText1, 23, true);
     QPalette title = ui->StaticText1->palette();
     title.setColor(QPalette::WindowText, QColor(0, 0, 255));
