@@ -15,6 +15,7 @@
 #include "throwing.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,7 +45,15 @@ TfKuz::TfKuz(QWidget *parent)
     FormCreate();
 }
 
-TfKuz::~TfKuz() = default;
+TfKuz::~TfKuz()
+{
+    // A name box that loses the focus while the window is torn down reports its editing as
+    // done; by then there is no table left to check the name.
+    for (int seat = 1; seat <= 3; ++seat) {
+        nameBox(seat)->removeEventFilter(this);
+        disconnect(nameBox(seat), nullptr, this, nullptr);
+    }
+}
 
 void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
 {
@@ -123,9 +132,26 @@ void TfKuz::connectHandlers()
     connect(ui->btRoll2, &QPushButton::clicked, this, guardedSlot(this, &TfKuz::btRoll2Click));
     connect(ui->btRoll3, &QPushButton::clicked, this, guardedSlot(this, &TfKuz::btRoll3Click));
 
-    for (int seat = 1; seat <= 3; ++seat)
-        connect(nameBox(seat), &QLineEdit::editingFinished, this,
+    // Editing of a name is done with Enter, or when the focus moves on to another control of
+    // the table (see eventFilter); a menu or another window taking the focus does not end it.
+    for (int seat = 1; seat <= 3; ++seat) {
+        connect(nameBox(seat), &QLineEdit::returnPressed, this,
                 [this, seat] { guarded([&] { edPlayerEditingDone(seat); }); });
+        nameBox(seat)->installEventFilter(this);
+    }
+}
+
+bool TfKuz::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (int seat = 1; seat <= 3; ++seat)
+                if (watched == nameBox(seat))
+                    guarded([&] { edPlayerEditingDone(seat); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QLineEdit *TfKuz::nameBox(int seat) const
@@ -194,6 +220,11 @@ void TfKuz::mGameExitClick()
 
 void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
 {
+    // Empty the grid first: should a picture fail to load, no die of an earlier, abandoned
+    // attempt is left standing beside the new ones.
+    for (const auto &row : imDices[at(seat)])
+        for (QLabel *image : row)
+            clearDicePicture(image);
     for (int t = 1; t <= 4; ++t) {
         for (int d = 1; d <= 3; ++d) {
             QLabel *image = imDices[at(seat)][at(t)][at(d)];
@@ -363,7 +394,7 @@ void TfKuz::edPlayerEditingDone(int seat)
 {
     QLineEdit *box = nameBox(seat);
     // Qt reports Enter in a read-only box too; the name of a box nobody can edit is not checked.
-    // While the refusal's message is up, the focus leaving the box is no new editing.
+    // The refusal's message takes the focus, and that is no new editing.
     if (box->isReadOnly() || !box->isEnabled() || bRefusingName)
         return;
 

@@ -40,6 +40,9 @@ public:
     QString diceMethod() const { return sDiceMethod; }
     QString storedName(int seat) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void FormCreate();
     void mGameNewClick();

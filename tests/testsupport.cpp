@@ -163,3 +163,27 @@ Pips pipsOnTable(const QObject *table, int seat)
         }
     return pips;
 }
+
+void PictureFolder::damage(int pips, Fault fault)
+{
+    const QString file = dicesPath() + QStringLiteral("/dice%1.jpg").arg(pips);
+    QDir(file).removeRecursively();
+    QFile::remove(file);
+    switch (fault) {
+    case Fault::Missing:
+        break;
+    case Fault::Empty:
+        replace(pips, QByteArray());
+        break;
+    case Fault::NotAJpeg:
+        replace(pips, QByteArrayLiteral("Das ist kein Bild.\n"));
+        break;
+    case Fault::Folder:
+        QDir().mkpath(file);
+        break;
+    case Fault::Unreadable:
+        QFile::copy(m_previous + QStringLiteral("/dices/dice%1.jpg").arg(pips), file);
+        QFile::setPermissions(file, QFile::WriteOwner);
+        break;
+    }
+}

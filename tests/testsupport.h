@@ -105,6 +105,10 @@ public:
     void removeAll();
     void replace(int pips, const QByteArray &content);
 
+    // The ways a picture file can go wrong.
+    enum class Fault { Missing, Empty, NotAJpeg, Folder, Unreadable };
+    void damage(int pips, Fault fault);
+
 private:
     QString m_previous;
     QString m_root;

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void seatNameRule();
     void enterInAnUnchangedBoxAcceptsSilently();
     void focusLeavingTheBoxEndsTheEditing();
+    void otherWindowsTakingTheFocusDoNotEndTheEditing();
     void boxesNobodyCanEditAreNotChecked();
     void refusalNeverBringsTheComputerBack();
     void restoredNameIsNotTestedAgain();
@@ -238,6 +239,29 @@ void TestSettings::focusLeavingTheBoxEndsTheEditing()
     nameBox(2)->setFocus();
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(box->text(), QStringLiteral("Spieler 3"));
+}
+
+void TestSettings::otherWindowsTakingTheFocusDoNotEndTheEditing()
+{
+    // A name half typed when the About message comes up is checked only when the person goes
+    // on to another control of the table: one message at a time.
+    MessageCatcher catcher;
+    QLineEdit *box = nameBox(2);
+    box->setFocus();
+    box->selectAll();
+    typeText(box, QStringLiteral("Computer"));
+    control<QAction>(table(), "mHelpAbout")->trigger();
+    QCOMPARE(catcher.messages().size(), std::size_t(1));
+    QCOMPARE(catcher.messages()[0].icon, QMessageBox::Information);
+    QCOMPARE(box->text(), QStringLiteral("Computer"));
+
+    table()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+    box->setFocus();
+    control<QPushButton>(table(), "btRoll2")->setFocus();
+    QCOMPARE(catcher.messages().size(), std::size_t(2));
+    QCOMPARE(catcher.messages()[1].text, QStringLiteral("Ungültiger Name für Spieler 2"));
+    QCOMPARE(box->text(), QStringLiteral("Spieler 2"));
 }
 
 void TestSettings::boxesNobodyCanEditAreNotChecked()
