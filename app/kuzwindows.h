@@ -1,11 +1,12 @@
 #pragma once
 
+#include "kuz_main.h"
+
 #include <memory>
 
 class TfDice;
 class TfDice2;
 class TfHelp;
-class TfKuz;
 
 // The program's four windows. They live for the whole run; the table owns the other three.
 struct KuzWindows

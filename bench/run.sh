@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds what the benchmarks need and prints one table of start-up, memory and dice timings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh xvfb xdotool python3
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKUZ_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j"$(nproc)" >/dev/null
+exec python3 bench/report.py build-bench
