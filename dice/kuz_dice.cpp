@@ -54,6 +54,11 @@ TfDice::~TfDice() = default;
 void TfDice::FormCreate()
 {
     imDices = {ui->imDice1, ui->imDice2, ui->imDice3};
+    // For screen readers; a die's description says its pips.
+    for (int p = 1; p <= 3; ++p)
+        imDices[static_cast<std::size_t>(p - 1)]->setAccessibleName(QStringLiteral("Würfel %1").arg(p));
+    ui->edScore->setAccessibleName(QStringLiteral("Augen dieses Wurfs"));
+    ui->edTotal->setAccessibleName(QStringLiteral("Augen aller Würfe"));
 }
 
 void TfDice::setDiceMethod(const QString &method)

@@ -50,6 +50,13 @@ void TfDice2::FormCreate()
         {ui->edDice31, ui->edDice32, ui->edDice33, ui->edDice3S},
         {ui->edDice41, ui->edDice42, ui->edDice43, ui->edDice4S},
     }};
+    // For screen readers: which throw and die a box is for.
+    for (int t = 1; t <= 4; ++t) {
+        for (int d = 1; d <= 3; ++d)
+            dieBox(t, d)->setAccessibleName(QStringLiteral("%1. Wurf, Würfel %2").arg(t).arg(d));
+        edDices[static_cast<std::size_t>(t - 1)][3]->setAccessibleName(QStringLiteral("Summe des %1. Wurfs").arg(t));
+    }
+    ui->edHelp->setAccessibleName(QStringLiteral("Hinweis"));
 }
 
 QLineEdit *TfDice2::dieBox(int throwNo, int die) const

@@ -36,6 +36,7 @@ TfHelp::~TfHelp() = default;
 void TfHelp::FormCreate()
 {
     ui->Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+    ui->Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
 }
 
 void TfHelp::btCloseClick()

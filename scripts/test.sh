@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs all tests (on Qt's offscreen platform: no display
-# needed); then builds the same tests with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs them again, where any finding fails the run.
+# needed); checks the Debian package; then builds the same tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them again, where any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh desktop-file-utils appstream
 scripts/build.sh
 ctest --test-dir build --output-on-failure
+
+# The Debian package, unpacked and checked.
+scripts/package.sh
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUZ_SANITIZE=ON -DKUZ_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" >/dev/null

@@ -99,6 +99,28 @@ void TfKuz::applyLooks()
     };
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
+    describeForScreenReaders();
+}
+
+void TfKuz::describeForScreenReaders()
+{
+    // Three columns look alike to a screen reader; every control says whose it is. A die's
+    // description says its pips (set when its picture is shown).
+    ui->Memo1->setAccessibleName(QStringLiteral("Spielregeln"));
+    const std::array names{ui->edPlayer1, ui->edPlayer2, ui->edPlayer3};
+    const std::array scores{ui->edScore1, ui->edScore2, ui->edScore3};
+    const std::array totals{ui->edTotal1, ui->edTotal2, ui->edTotal3};
+    const std::array rolls{ui->btRoll1, ui->btRoll2, ui->btRoll3};
+    for (int seat = 1; seat <= 3; ++seat) {
+        names[at(seat)]->setAccessibleName(QStringLiteral("Name von Spieler %1").arg(seat));
+        scores[at(seat)]->setAccessibleName(QStringLiteral("Augen von Spieler %1 in dieser Runde").arg(seat));
+        totals[at(seat)]->setAccessibleName(QStringLiteral("Punkte von Spieler %1").arg(seat));
+        rolls[at(seat)]->setAccessibleDescription(QStringLiteral("Spieler %1 würfelt").arg(seat));
+        for (int t = 1; t <= 4; ++t)
+            for (int d = 1; d <= 3; ++d)
+                findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(seat).arg(3 * (t - 1) + d))
+                    ->setAccessibleName(QStringLiteral("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(t).arg(d));
+    }
 }
 
 void TfKuz::connectHandlers()

@@ -68,6 +68,7 @@ private:
 
     void connectHandlers();
     void applyLooks();
+    void describeForScreenReaders();
     QLineEdit *nameBox(int seat) const;
 
     std::unique_ptr<Ui::TfKuz> ui;

@@ -160,11 +160,7 @@ private:
 
     Kind actOnTable()
     {
-        // A person's click on the table makes it the active window first.
-        if (!table()->isActiveWindow()) {
-            table()->activateWindow();
-            QApplication::setActiveWindow(table());
-        }
+        activateTable();
         const int choice = pick(100);
         if (choice < 30) {
             const int seat = 1 + pick(3);
@@ -220,6 +216,16 @@ private:
         return Kind::Other;
     }
 
+    // A person's click on the table makes it the active window first (a window manager would
+    // also hand it back when a message closes; offscreen there is none).
+    void activateTable()
+    {
+        if (!table()->isActiveWindow()) {
+            table()->activateWindow();
+            QApplication::setActiveWindow(table());
+        }
+    }
+
     void typeName()
     {
         const int seat = 1 + pick(3);
@@ -227,6 +233,7 @@ private:
         if (!box->isEnabled())
             return;
         box->setFocus();
+        activateTable(); // leaving another box may have brought up a message
         if (chance(70))
             box->selectAll();
         if (chance(60)) {
@@ -245,6 +252,7 @@ private:
             QTest::keyClick(box, Qt::Key_Return);
             break;
         case 1: {
+            activateTable();
             const int other = 1 + (seat + pick(2)) % 3;
             control<QLineEdit>(table(), QByteArray("edPlayer" + QByteArray::number(other)).constData())->setFocus();
             break;

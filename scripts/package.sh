@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, unpacks it into a scratch folder tree and checks its
+# files, its desktop entry and its dependencies. The package is left in build-pkg/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh dpkg-dev desktop-file-utils appstream
+cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-pkg -j"$(nproc)" --target kullerzahl >/dev/null
+(cd build-pkg && cpack -G DEB >/dev/null)
+deb=$(ls build-pkg/kullerzahl_*.deb | head -1)
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins; do
+    [[ "$depends" == *"$needed"* ]] || { echo "FAIL: the package does not depend on $needed ($depends)" >&2; exit 1; }
+done
+grep -qx 'Path=/usr/share/kullerzahl' "$root/usr/share/applications/kullerzahl.desktop" \
+    || { echo "FAIL: the desktop entry's Path is not /usr/share/kullerzahl" >&2; exit 1; }
+bash tests/check_install.sh build-pkg "$root" >/dev/null
+echo "$deb: depends on $depends"
+echo "1 passed, 0 failed"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder tree and checks what a desktop needs of it:
+# the program, the six pictures beside the entry's working directory, the entry, the
+# metainfo and the icons; the freedesktop validators judge the files where they are installed.
+# Usage: check_install.sh <build-dir> [<root of an extracted package>]
+set -euo pipefail
+build=$1
+root=${2:-}
+if [ -z "$root" ]; then
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    cmake --install "$build" --prefix "$root/usr" >/dev/null
+fi
+prefix=$root/usr
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ -x "$prefix/bin/kullerzahl" ] || fail "no executable in bin/"
+for pips in 1 2 3 4 5 6; do
+    [ -s "$prefix/share/kullerzahl/dices/dice$pips.jpg" ] || fail "dice$pips.jpg missing"
+done
+desktop=$prefix/share/applications/kullerzahl.desktop
+[ -f "$desktop" ] || fail "no desktop entry"
+grep -qx 'Exec=kullerzahl' "$desktop" || fail "Exec is not kullerzahl"
+grep -qx 'Icon=kullerzahl' "$desktop" || fail "Icon is not kullerzahl"
+grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "wrong categories"
+path=$(sed -n 's/^Path=//p' "$desktop")
+# The entry's working directory holds dices/, so ./dices/diceN.jpg resolves from there.
+[ -f "$root${path#"$root"}/dices/dice1.jpg" ] || [ -f "$root$path/dices/dice1.jpg" ] || fail "Path=$path does not hold dices/"
+[ -f "$prefix/share/metainfo/io.github.kullerzahl.Kullerzahl.metainfo.xml" ] || fail "no metainfo"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/kullerzahl.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/kullerzahl.png" ] || fail "no ${size}px icon"
+done
+
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+else
+    echo "desktop-file-validate not installed: skipped"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$prefix/share/metainfo/io.github.kullerzahl.Kullerzahl.metainfo.xml" >/dev/null \
+        || fail "appstreamcli validate"
+else
+    echo "appstreamcli not installed: skipped"
+fi
+echo "1 passed, 0 failed"
