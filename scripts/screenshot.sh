@@ -27,15 +27,17 @@ press() {
     sleep "${2:-0.3}"
 }
 
-# Each "Return" presses the focused button: seat 2 throws three times (every throw takes
-# 1.1 s), the computer answers, then seat 2 opens the next round.
+dice_open() { xdotool search --onlyvisible --name '^Kullerzahl - Würfeln$' >/dev/null 2>&1; }
+
+# Each "Return" presses the focused button: seat 2 throws until "Fertig" (every throw takes
+# 1.1 s), the computer answers, then seat 2 plays its turn of the next round.
 for round in 1 2; do
-    press Return 1.6          # seat 2's button; the first throw starts by itself
-    press Return 1.6          # second throw
-    press Return 1.6          # third throw
-    press Return 0.6          # Fertig
+    press Return 1.6              # seat 2's button; the first throw starts by itself
+    while dice_open; do
+        press Return 1.6          # the next throw, or "Fertig" once it has the focus
+    done
     [ "$round" = 2 ] && break
-    press Return 0.6          # the computer's turn
+    press Return 0.6              # the computer's turn
 done
 
 mkdir -p docs

@@ -165,9 +165,7 @@ private:
         if (choice < 30) {
             const int seat = 1 + pick(3);
             auto *button = control<QPushButton>(table(), QByteArray("btRoll" + QByteArray::number(seat)).constData());
-            if (button->isEnabled())
-                source[static_cast<std::size_t>(seat - 1)] =
-                    table()->diceMethod() == QStringLiteral("user") && !(seat == 1 && computerPlays()) ? 'u' : 'r';
+            noteSource(seat, button);
             note(QStringLiteral("press btRoll%1").arg(seat));
             const int showsBefore = diceWindowShows;
             const bool turnOfSeat1 = seat == 1 && button->isEnabled();
@@ -194,7 +192,11 @@ private:
             const int key = std::array{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}[static_cast<std::size_t>(pick(4))];
             QWidget *focus = keyTarget(table());
             note(QStringLiteral("key %1 on %2").arg(key).arg(focus->objectName()));
-            const bool pressesRoll1 = focus->objectName() == QStringLiteral("btRoll1") && key != Qt::Key_Tab && key != Qt::Key_Escape;
+            const bool presses = key != Qt::Key_Tab && key != Qt::Key_Escape;
+            for (int seat = 1; seat <= 3; ++seat)
+                if (presses && focus->objectName() == QStringLiteral("btRoll%1").arg(seat))
+                    noteSource(seat, focus);
+            const bool pressesRoll1 = presses && focus->objectName() == QStringLiteral("btRoll1");
             const int showsBefore = diceWindowShows;
             const bool turnOfSeat1 = pressesRoll1 && focus->isEnabled();
             QTest::keyClick(focus, Qt::Key(key));
@@ -224,6 +226,14 @@ private:
             table()->activateWindow();
             QApplication::setActiveWindow(table());
         }
+    }
+
+    // Where the dice of a seat's press come from: the rolling window or the computer, or real dice.
+    void noteSource(int seat, const QWidget *button)
+    {
+        if (button->isEnabled())
+            source[static_cast<std::size_t>(seat - 1)] =
+                table()->diceMethod() == QStringLiteral("user") && !(seat == 1 && computerPlays()) ? 'u' : 'r';
     }
 
     void typeName()
