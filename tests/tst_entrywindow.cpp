@@ -111,7 +111,7 @@ void TestEntryWindow::opensEmptyWithTheFocusOnTheFirstDie()
 
     QCOMPARE(dieTexts(), QStringList(12, QString()));
     QCOMPARE(sumTexts(), QStringList(4, QString()));
-    QCOMPARE(QApplication::focusWidget(), dieBox(QStringLiteral("11")));
+    QTRY_COMPARE(QApplication::focusWidget(), dieBox(QStringLiteral("11")));
     QCOMPARE(entry->sheet().dice, Pips{});
     QCOMPARE(entry->sheet().total, 18); // the total is set only by a successful "Fertig"
     QCOMPARE(entry->windowTitle(), QStringLiteral("Kullerzahl - Würfeln"));

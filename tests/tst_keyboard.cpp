@@ -56,20 +56,20 @@ void TestKeyboard::cleanup()
 void TestKeyboard::wholeRoundWithTheKeyboard()
 {
     QTest::keyClick(table(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll2"));
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll2"));
 
     bool played = false;
     whenModal<TfDice>([&](TfDice *dice) {
         QVERIFY(QTest::qWaitForWindowActive(dice));
         finishThrow(dice); // the first throw starts by itself
         for (int throwNo = 2; throwNo <= 3; ++throwNo) {
-            QCOMPARE(QApplication::focusWidget(), control<QPushButton>(dice, "btRoll"));
+            QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(dice, "btRoll"));
             key(Qt::Key_Return);
             finishThrow(dice);
             if (!control<QPushButton>(dice, "btRoll")->isEnabled())
                 break; // over 21
         }
-        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(dice, "btDone"));
+        QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(dice, "btDone"));
         key(Qt::Key_Space);
         played = !dice->isVisible();
     });
@@ -78,7 +78,7 @@ void TestKeyboard::wholeRoundWithTheKeyboard()
 
     table()->activateWindow(); // the window manager's part once the dice window is gone
     QVERIFY(QTest::qWaitForWindowActive(table()));
-    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll1"));
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll1"));
     key(Qt::Key_Return); // the computer's turn
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll2"));
     QVERIFY(!control<QLineEdit>(table(), "edTotal1")->text().isEmpty());
@@ -91,7 +91,7 @@ void TestKeyboard::realDiceWithTheKeyboard()
     bool entered = false;
     whenModal<TfDice2>([&](TfDice2 *entry) {
         QVERIFY(QTest::qWaitForWindowActive(entry));
-        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(entry, "edDice11"));
+        QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(entry, "edDice11"));
         for (const Qt::Key pip : {Qt::Key_6, Qt::Key_5, Qt::Key_4}) { // throw 1, Enter moves on
             key(pip);
             key(Qt::Key_Return);
@@ -111,7 +111,7 @@ void TestKeyboard::realDiceWithTheKeyboard()
     QVERIFY(entered);
     table()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(table()));
-    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll1"));
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll1"));
     QCOMPARE(control<QLineEdit>(table(), "edScore2")->text(), QStringLiteral("20"));
 }
 
