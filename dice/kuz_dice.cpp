@@ -8,7 +8,7 @@
 #include "styling.h"
 #include "throwing.h"
 
-#include <QShowEvent>
+#include <QHideEvent>
 #include <QTimer>
 
 namespace {
@@ -19,7 +19,7 @@ constexpr int kRollingTicks = 10;
 } // namespace
 
 TfDice::TfDice(QWidget *parent)
-    : QDialog(parent)
+    : TurnWindow(parent)
     , ui(std::make_unique<Ui::TfDice>())
 {
     ui->setupUi(this);
@@ -76,21 +76,10 @@ ThrowSheet TfDice::sheet() const
     return {iSheet, iTotal};
 }
 
-void TfDice::reject()
-{
-}
-
-void TfDice::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormActivate(); });
-}
-
 void TfDice::hideEvent(QHideEvent *event)
 {
     tiRoll->stop(); // no tick may reach a hidden window
-    QDialog::hideEvent(event);
+    TurnWindow::hideEvent(event);
 }
 
 void TfDice::FormActivate()

@@ -2,7 +2,7 @@
 
 #include "throwsheet.h"
 
-#include <QDialog>
+#include "turnwindow.h"
 
 #include <array>
 #include <memory>
@@ -15,7 +15,7 @@ class TfDice;
 
 // The rolling window: one person's turn with the program's animated dice. It enforces the
 // throwing rules by what it enables, and is left only through "Fertig".
-class TfDice : public QDialog
+class TfDice : public TurnWindow
 {
     Q_OBJECT
 
@@ -34,17 +34,12 @@ public:
     // One tick of the animation timer. Public so that tests step the animation themselves.
     void tiRollTimer();
 
-public Q_SLOTS:
-    // Escape and the window manager's close do not end a turn.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormActivate() override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     void FormCreate();
-    void FormActivate();
     void btRollClick();
     void btStopClick();
     void btDoneClick();

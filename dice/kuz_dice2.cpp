@@ -11,10 +11,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QShowEvent>
 
 TfDice2::TfDice2(QWidget *parent)
-    : QDialog(parent)
+    : TurnWindow(parent)
     , ui(std::make_unique<Ui::TfDice2>())
 {
     ui->setupUi(this);
@@ -69,17 +68,6 @@ ThrowSheet TfDice2::sheet() const
     return {iSheet, iTotal};
 }
 
-void TfDice2::reject()
-{
-}
-
-void TfDice2::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormActivate(); });
-}
-
 void TfDice2::keyPressEvent(QKeyEvent *event)
 {
     // Enter in a die box moves on to the next box instead of pressing "Fertig".
@@ -88,7 +76,7 @@ void TfDice2::keyPressEvent(QKeyEvent *event)
         focusNextChild();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TurnWindow::keyPressEvent(event);
 }
 
 bool TfDice2::eventFilter(QObject *watched, QEvent *event)
@@ -103,7 +91,7 @@ bool TfDice2::eventFilter(QObject *watched, QEvent *event)
             && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
             return clipboard->text(QClipboard::Selection).size() != 1;
     }
-    return QDialog::eventFilter(watched, event);
+    return TurnWindow::eventFilter(watched, event);
 }
 
 void TfDice2::FormActivate()

@@ -2,7 +2,7 @@
 
 #include "throwsheet.h"
 
-#include <QDialog>
+#include "turnwindow.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +14,7 @@ class TfDice2;
 
 // The real-dice entry window: a person types in the pips of real dice, checked as they are
 // typed. It is left only through a successful "Fertig".
-class TfDice2 : public QDialog
+class TfDice2 : public TurnWindow
 {
     Q_OBJECT
 
@@ -25,18 +25,13 @@ public:
     // The turn entered in the last showing; its total is set only by a successful "Fertig".
     ThrowSheet sheet() const;
 
-public Q_SLOTS:
-    // Escape and the window manager's close do not end a turn.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormActivate() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
-    void FormActivate();
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
     QLineEdit *dieBox(int throwNo, int die) const;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+// A modal window for one seat's turn: it is left only through its own "Fertig" (Escape, the
+// window manager's close and shortcuts are refused), and it starts afresh at every showing.
+class TurnWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+    // Resets the window for a new turn; runs once each time the window is shown.
+    virtual void FormActivate() = 0;
+};
