@@ -205,17 +205,23 @@ void TfKuz::FormCreate()
     ui->mGameNew->trigger();
 }
 
-void TfKuz::mGameNewClick()
+void TfKuz::clearRound()
 {
-    for (int seat = 1; seat <= 3; ++seat) {
-        edScores[at(seat)]->clear();
-        setSumColour(edScores[at(seat)], SumColour::Default);
-        edTotals[at(seat)]->clear();
+    for (QLineEdit *box : edScores) {
+        box->clear();
+        setSumColour(box, SumColour::Default);
     }
     for (const auto &seat : imDices)
         for (const auto &row : seat)
             for (QLabel *image : row)
                 clearDicePicture(image);
+}
+
+void TfKuz::mGameNewClick()
+{
+    clearRound();
+    for (QLineEdit *box : edTotals)
+        box->clear();
 
     const bool three = iPlayers == 3;
     ui->laPlayer3->setEnabled(three);
@@ -299,14 +305,7 @@ ThrowSheet TfKuz::obtainSheet()
 
 void TfKuz::btRoll2Click()
 {
-    for (QLineEdit *box : edScores) {
-        box->clear();
-        setSumColour(box, SumColour::Default);
-    }
-    for (const auto &seat : imDices)
-        for (const auto &row : seat)
-            for (QLabel *image : row)
-                clearDicePicture(image);
+    clearRound();
 
     const ThrowSheet sheet = obtainSheet();
     ShowThrows(2, sheet.dice, sheet.total);

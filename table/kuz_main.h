@@ -52,6 +52,7 @@ private:
     void btRoll2Click();
     void btRoll3Click();
     ThrowSheet obtainSheet();
+    void clearRound(); // round sums, their colours and all dice pictures; the points stay
     void NextSeat(int seatCount, int &currentSeat);
     void EvaluateRound(int seatCount, int mode);
 
