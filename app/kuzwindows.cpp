@@ -10,8 +10,8 @@ KuzWindows createWindows()
     KuzWindows windows;
     windows.fKuz = std::make_unique<TfKuz>();
     windows.fDice = new TfDice(windows.fKuz.get());
-    windows.fHelp = new TfHelp(windows.fKuz.get());
+    windows.fHelp = std::make_unique<TfHelp>();
     windows.fDice2 = new TfDice2(windows.fKuz.get());
-    windows.fKuz->setWindows(windows.fDice, windows.fHelp, windows.fDice2);
+    windows.fKuz->setWindows(windows.fDice, windows.fHelp.get(), windows.fDice2);
     return windows;
 }

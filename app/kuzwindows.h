@@ -1,19 +1,20 @@
 #pragma once
 
+#include "kuz_help.h"
 #include "kuz_main.h"
 
 #include <memory>
 
 class TfDice;
 class TfDice2;
-class TfHelp;
 
-// The program's four windows. They live for the whole run; the table owns the other three.
+// The program's four windows. They live for the whole run. The table owns the dice windows,
+// which stay above it; the help window is a window of its own that the table may cover.
 struct KuzWindows
 {
+    std::unique_ptr<TfHelp> fHelp;
     std::unique_ptr<TfKuz> fKuz;
     TfDice *fDice = nullptr;
-    TfHelp *fHelp = nullptr;
     TfDice2 *fDice2 = nullptr;
 };
 

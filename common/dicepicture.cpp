@@ -2,6 +2,7 @@
 
 #include "errorreport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -18,7 +19,12 @@ QString pipsDescription(int pips)
 
 QString dicePictureFile(int pips)
 {
-    return QDir::toNativeSeparators(QStringLiteral("./dices/dice%1.jpg").arg(pips));
+    // Asked at every picture: a folder made or removed while the game runs counts at once.
+    if (QDir(QStringLiteral("dices")).exists())
+        return QDir::toNativeSeparators(QStringLiteral("./dices/dice%1.jpg").arg(pips));
+    static const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KUZ_DATA_FROM_BIN "/dices"));
+    return QDir::toNativeSeparators(installed + QStringLiteral("/dice%1.jpg").arg(pips));
 }
 
 void showDicePicture(QLabel *image, int pips)

@@ -5,7 +5,8 @@
 class QLabel;
 
 // The picture of a die showing pips (1 to 6): "./dices/dice<pips>.jpg" with the platform's
-// separators, resolved against the working directory.
+// separators, resolved against the working directory, where that has a dices folder (a
+// player's own pictures); otherwise the one installed with the game beside the executable.
 QString dicePictureFile(int pips);
 
 // Reads the picture from disk (every time, nothing is cached) and shows it in image; a screen

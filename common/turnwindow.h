@@ -3,13 +3,16 @@
 #include <QDialog>
 
 // A modal window for one seat's turn: it is left only through its own "Fertig" (Escape, the
-// window manager's close and shortcuts are refused), and it starts afresh at every showing.
+// window manager's close and shortcuts are refused), and it starts afresh at every showing, at
+// the same place on the screen.
 class TurnWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     using QDialog::QDialog;
+
+    void setVisible(bool visible) override;
 
 public Q_SLOTS:
     void reject() override;

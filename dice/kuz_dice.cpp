@@ -78,7 +78,10 @@ ThrowSheet TfDice::sheet() const
 
 void TfDice::hideEvent(QHideEvent *event)
 {
-    tiRoll->stop(); // no tick may reach a hidden window
+    // A window that is closed rolls no more. Minimising (a spontaneous hide, also when the
+    // table is minimised with it) lets the throw run on, so that it has ended on the restore.
+    if (!event->spontaneous())
+        tiRoll->stop();
     TurnWindow::hideEvent(event);
 }
 

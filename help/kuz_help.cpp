@@ -12,8 +12,12 @@ TfHelp::TfHelp(QWidget *parent)
     , ui(std::make_unique<Ui::TfHelp>())
 {
     ui->setupUi(this);
-    removeTitleBarButtons(this);
+    // A window of its own beside the table, not a child of it: the table may cover it, and
+    // closing the table still ends the program.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(size());
+    move(122, 22);
     setPixelFont(this, 18);
     setPixelFont(ui->StaticText1, 20, true);
 

@@ -3,7 +3,8 @@
 # files, its desktop entry and its dependencies. The package is left in build-pkg/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh dpkg-dev desktop-file-utils appstream
+# CPack reads the shared-library dependencies with dpkg-shlibdeps, which needs `file`.
+scripts/install-deps.sh dpkg-dev file desktop-file-utils appstream
 cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-pkg -j"$(nproc)" --target kullerzahl >/dev/null
 (cd build-pkg && cpack -G DEB >/dev/null)

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what is missing, builds the game (and nothing else) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh >/dev/null
+# Asked first: without a display there is no point in installing or building anything.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Kullerzahl needs a graphical desktop, and this session has no display (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
     exit 1
 fi
-# The dice pictures are read from ./dices, so the game runs from the project's folder.
+scripts/install-deps.sh
+if [ ! -x build/app/kullerzahl ]; then
+    echo "Building Kullerzahl. The first start takes a few minutes on a small machine; later starts are immediate."
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUZ_WERROR=ON >/dev/null
+cmake --build build -j"$(nproc)" --target kullerzahl
 exec build/app/kullerzahl

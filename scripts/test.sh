@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer and runs them again, where any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh desktop-file-utils appstream
+# The desktop tests run on a virtual X screen with a window manager.
+scripts/install-deps.sh desktop-file-utils appstream xvfb openbox xdotool x11-utils
 scripts/build.sh
 ctest --test-dir build --output-on-failure
 

@@ -167,7 +167,8 @@ bool TfKuz::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && reason != Qt::MenuBarFocusReason) {
             for (int seat = 1; seat <= 3; ++seat)
                 if (watched == nameBox(seat))
                     guarded([&] { edPlayerEditingDone(seat); });

@@ -207,7 +207,7 @@ private:
         if (choice < 88) {
             note(QStringLiteral("close help or table"));
             if (w.fHelp->isVisible())
-                chance(50) ? control<QPushButton>(w.fHelp, "btClose")->click() : void(w.fHelp->close());
+                chance(50) ? control<QPushButton>(w.fHelp.get(), "btClose")->click() : void(w.fHelp->close());
             else if (chance(20)) {
                 table()->close();
                 table()->show();

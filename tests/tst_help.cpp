@@ -30,7 +30,7 @@ private Q_SLOTS:
     void aboutNamesGameVersionAndDate();
 
 private:
-    QStringList manual() { return control<QPlainTextEdit>(windows.fHelp, "Memo1")->toPlainText().split(QLatin1Char('\n')); }
+    QStringList manual() { return control<QPlainTextEdit>(windows.fHelp.get(), "Memo1")->toPlainText().split(QLatin1Char('\n')); }
     KuzWindows windows;
 };
 
@@ -57,7 +57,7 @@ void TestHelp::helpCommandShowsAndHidesTheWindow()
     QVERIFY(!windows.fHelp->isVisible());
 
     help->trigger();
-    control<QPushButton>(windows.fHelp, "btClose")->click();
+    control<QPushButton>(windows.fHelp.get(), "btClose")->click();
     QVERIFY(!windows.fHelp->isVisible());
     help->trigger();
     QVERIFY(windows.fHelp->isVisible());
@@ -80,7 +80,7 @@ void TestHelp::gameGoesOnWhileHelpIsOpen()
 
 void TestHelp::helpWindowLooksAsDrawn()
 {
-    TfHelp *help = windows.fHelp;
+    TfHelp *help = windows.fHelp.get();
     QCOMPARE(help->windowTitle(), QStringLiteral("Kullerzahl"));
     QCOMPARE(control<QLabel>(help, "StaticText1")->text(), QStringLiteral("\"Kullerzahl\" Hilfe."));
     QCOMPARE(control<QPushButton>(help, "btClose")->text(), QStringLiteral("Schließen"));

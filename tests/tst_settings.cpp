@@ -43,6 +43,7 @@ private Q_SLOTS:
     void enterInAnUnchangedBoxAcceptsSilently();
     void focusLeavingTheBoxEndsTheEditing();
     void otherWindowsTakingTheFocusDoNotEndTheEditing();
+    void tappingAltDoesNotEndTheEditing();
     void boxesNobodyCanEditAreNotChecked();
     void refusalNeverBringsTheComputerBack();
     void restoredNameIsNotTestedAgain();
@@ -261,6 +262,27 @@ void TestSettings::otherWindowsTakingTheFocusDoNotEndTheEditing()
     control<QPushButton>(table(), "btRoll2")->setFocus();
     QCOMPARE(catcher.messages().size(), std::size_t(2));
     QCOMPARE(catcher.messages()[1].text, QStringLiteral("Ungültiger Name für Spieler 2"));
+    QCOMPARE(box->text(), QStringLiteral("Spieler 2"));
+}
+
+void TestSettings::tappingAltDoesNotEndTheEditing()
+{
+    // Alt on its own reaches the menu bar by keyboard; the name is checked only once the
+    // person goes on to another control.
+    MessageCatcher catcher;
+    QLineEdit *box = nameBox(2);
+    box->setFocus();
+    box->selectAll();
+    typeText(box, QStringLiteral("Computer"));
+    QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(box, Qt::Key_Alt);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(catcher.messages().size(), std::size_t(0));
+    QCOMPARE(box->text(), QStringLiteral("Computer"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    control<QPushButton>(table(), "btRoll2")->setFocus();
+    QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(box->text(), QStringLiteral("Spieler 2"));
 }
 

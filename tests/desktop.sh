@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs a command on a real X desktop of its own: a virtual screen (Xvfb) with a window manager
+# (openbox), so that minimising, stacking, frames and focus behave as they do for a player.
+# Usage: desktop.sh COMMAND [ARGS...]   (DISPLAY is set for the command)
+set -euo pipefail
+workdir=$(mktemp -d)
+xvfb=; wm=
+cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the pipe.
+mkfifo "$workdir/display"
+Xvfb -displayfd 5 -screen 0 1400x900x24 -nolisten tcp 5>"$workdir/display" >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 20 number <"$workdir/display" || { echo "desktop.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$number
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    xprop -root _OPENBOX_PID 2>/dev/null | grep -q '= [0-9]' && break
+    sleep 0.1
+done
+xprop -root _OPENBOX_PID 2>/dev/null | grep -q '= [0-9]' || { echo "desktop.sh: openbox did not start" >&2; exit 1; }
+
+"$@"

@@ -1,0 +1,181 @@
+// The game under a real window manager (openbox on a virtual X screen, the xcb platform):
+// minimising during a throw, the help window beside the table, and where the dice windows open.
+
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
+#include "kuz_help.h"
+#include "kuz_main.h"
+#include "kuzwindows.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Runs a desktop tool and returns what it printed. The game goes on handling its events
+// meanwhile, as it does while a person works the window manager.
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 10000))
+        qWarning("%s did not finish", qPrintable(program));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString windowId(const QWidget *window)
+{
+    return QString::number(window->winId());
+}
+
+// The program's windows from bottom to top, as the window manager stacks them.
+QStringList stacking()
+{
+    const QString line = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    for (const QString &hex : line.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << QString::number(hex.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void minimisedThrowEnds_data();
+    void minimisedThrowEnds();
+    void helpWindowMayBeCoveredByTheTable();
+    void diceWindowsOpenAtTheSamePlace_data();
+    void diceWindowsOpenAtTheSamePlace();
+
+private:
+    TfKuz *table() { return windows.fKuz.get(); }
+    KuzWindows windows;
+};
+
+void TestDesktop::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_OPENBOX_PID")}).contains(QLatin1Char('=')),
+             "no window manager on this display");
+}
+
+void TestDesktop::init()
+{
+    windows = createWindows();
+    table()->show();
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+}
+
+void TestDesktop::cleanup()
+{
+    cancelWhenModal();
+    windows = {};
+}
+
+void TestDesktop::minimisedThrowEnds_data()
+{
+    QTest::addColumn<bool>("minimiseTable");
+    QTest::newRow("the table minimised, the rolling window with it") << true;
+    QTest::newRow("the rolling window minimised") << false;
+}
+
+void TestDesktop::minimisedThrowEnds()
+{
+    // However a window is minimised and restored during a throw, the throw ends and the turn
+    // can be finished.
+    QFETCH(bool, minimiseTable);
+    bool ended = false;
+    QString score;
+    whenModal<TfDice>([&](TfDice *dice) {
+        auto *timer = control<QTimer>(dice, "tiRoll");
+        QVERIFY(timer->isActive()); // the first throw starts by itself
+        QVERIFY(QTest::qWaitForWindowActive(dice));
+        QWidget *target = minimiseTable ? static_cast<QWidget *>(table()) : dice;
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), windowId(target)});
+        QTRY_VERIFY(dice->isMinimized());
+        QTest::qWait(300);
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(target)});
+        QTRY_VERIFY(!dice->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);
+        score = control<QLineEdit>(dice, "edScore")->text();
+        QVERIFY(control<QPushButton>(dice, "btRoll")->isEnabled());
+        playRollingTurn(dice);
+        ended = true;
+    });
+    control<QPushButton>(table(), "btRoll2")->click();
+    QVERIFY(ended);
+    QVERIFY(!score.isEmpty());
+    QVERIFY(!control<QLineEdit>(table(), "edScore2")->text().isEmpty());
+    QVERIFY(control<QPushButton>(table(), "btRoll1")->isEnabled());
+}
+
+void TestDesktop::helpWindowMayBeCoveredByTheTable()
+{
+    TfHelp *help = windows.fHelp.get();
+    control<QAction>(table(), "mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTRY_COMPARE(help->frameGeometry().topLeft(), QPoint(122, 22));
+    QVERIFY(run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(help), QStringLiteral("WM_TRANSIENT_FOR")})
+                .contains(QStringLiteral("not found")));
+    QTRY_VERIFY(stacking().indexOf(windowId(help)) > stacking().indexOf(windowId(table())));
+
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(table())});
+    QTRY_VERIFY(stacking().indexOf(windowId(table())) > stacking().indexOf(windowId(help)));
+    QVERIFY(help->isVisible());
+
+    // Closing the table ends the program even while the help window is open.
+    QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));
+}
+
+void TestDesktop::diceWindowsOpenAtTheSamePlace_data()
+{
+    QTest::addColumn<bool>("realDice");
+    QTest::newRow("rolling window") << false;
+    QTest::newRow("entry window") << true;
+}
+
+void TestDesktop::diceWindowsOpenAtTheSamePlace()
+{
+    QFETCH(bool, realDice);
+    if (realDice)
+        control<QAction>(table(), "mSettingsDicesReal")->trigger();
+    QList<QRect> places;
+    for (int turn = 0; turn < 3; ++turn) {
+        const auto record = [&places](QWidget *window) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::qWait(200); // the window manager's last word on the frame
+            places << window->geometry();
+        };
+        if (realDice) {
+            whenModal<TfDice2>([&](TfDice2 *entry) {
+                record(entry);
+                typeEntries(entry, {"6", "6", "6", "1", "1", "1", "1", "1", "1", "", "", ""});
+            });
+        } else {
+            whenModal<TfDice>([&](TfDice *dice) {
+                record(dice);
+                playRollingTurn(dice);
+            });
+        }
+        control<QPushButton>(table(), "btRoll2")->click();
+        control<QPushButton>(table(), "btRoll1")->click(); // the computer's turn
+    }
+    QCOMPARE(places.size(), 3);
+    QCOMPARE(places[0].topLeft(), QPoint(451, 260));
+    QCOMPARE(places[1], places[0]);
+    QCOMPARE(places[2], places[0]);
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"

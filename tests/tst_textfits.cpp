@@ -1,0 +1,183 @@
+// Every caption, label, button and box text of every window fits its control in the fonts the
+// game runs with, and the explanatory panels show their whole text without scrolling.
+
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
+#include "kuz_help.h"
+#include "kuz_main.h"
+#include "kuzwindows.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+namespace {
+// Whether text, laid out as the control lays it out, fits the rectangle it is given.
+bool fits(const QWidget *control, const QRect &room, const QString &text, int flags)
+{
+    const QRect needed = control->fontMetrics().boundingRect(room, flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+QString plain(QString text)
+{
+    return text.remove(QLatin1Char('&')); // a mnemonic's marker is not drawn
+}
+
+// The controls of window whose text does not fit, each with what it shows.
+QStringList misfits(const QWidget *window)
+{
+    QStringList found;
+    const auto report = [&found](const QWidget *control, const QString &text) {
+        found << QStringLiteral("%1 \"%2\" (%3 x %4)")
+                     .arg(control->objectName(), text)
+                     .arg(control->width())
+                     .arg(control->height());
+    };
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(control)) {
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                              -label->margin());
+            if (!label->text().isEmpty() && !fits(label, room, label->text(), int(label->alignment()) | wrap))
+                report(label, label->text());
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+            if (qobject_cast<const QRadioButton *>(button))
+                contents = QStyle::SE_RadioButtonContents;
+            else if (qobject_cast<const QCheckBox *>(button))
+                contents = QStyle::SE_CheckBoxContents;
+            else if (const auto *push = qobject_cast<const QPushButton *>(button); push && push->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            const QRect room = button->style()->subElementRect(contents, &option, button);
+            if (!fits(button, room, plain(button->text()), Qt::AlignCenter | Qt::TextSingleLine))
+                report(button, button->text());
+        } else if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                                   .marginsRemoved(box->textMargins())
+                                   .adjusted(2, 1, -2, -1); // the line edit's own horizontal and vertical margins
+            if (!fits(box, room, box->text(), int(box->alignment()) | Qt::TextSingleLine))
+                report(box, box->text());
+        } else if (const auto *panel = qobject_cast<const QPlainTextEdit *>(control)) {
+            if (panel->window()->objectName() == QStringLiteral("fHelp"))
+                continue; // the manual may scroll
+            const int margin = int(panel->document()->documentMargin());
+            const QRect room = panel->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+            if (!fits(panel, room, panel->toPlainText(), Qt::AlignLeft | Qt::TextWordWrap))
+                report(panel, panel->toPlainText());
+        }
+    }
+    return found;
+}
+} // namespace
+
+class TestTextFits : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void gameRunsWithDejaVuSans();
+    void tableTextsFit_data();
+    void tableTextsFit();
+    void rollingWindowTextsFit();
+    void entryWindowTextsFit();
+    void helpWindowTextsFit();
+
+private:
+    TfKuz *table() { return windows.fKuz.get(); }
+    KuzWindows windows;
+};
+
+void TestTextFits::init()
+{
+    windows = createWindows();
+    table()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(table()));
+}
+
+void TestTextFits::cleanup()
+{
+    cancelWhenModal();
+    windows = {};
+}
+
+void TestTextFits::gameRunsWithDejaVuSans()
+{
+    // The widths below are judged in the font a Debian desktop gives the game.
+    QCOMPARE(QFontInfo(table()->font()).family(), QStringLiteral("DejaVu Sans"));
+}
+
+void TestTextFits::tableTextsFit_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("at start") << QStringList{};
+    QTest::newRow("three people") << QStringList{"mSettingsPlayers3", "mSettingsPlayersComputer"};
+}
+
+void TestTextFits::tableTextsFit()
+{
+    QFETCH(QStringList, commands);
+    for (const QString &command : commands)
+        control<QAction>(table(), command.toLatin1().constData())->trigger();
+    QCOMPARE(misfits(table()), QStringList());
+}
+
+void TestTextFits::rollingWindowTextsFit()
+{
+    // The longest texts come with the fourth throw.
+    QStringList found;
+    whenModal<TfDice>([&found](TfDice *dice) {
+        for (int throwNo = 1; throwNo <= 4; ++throwNo) {
+            auto *roll = control<QPushButton>(dice, "btRoll");
+            if (roll->isEnabled())
+                roll->click();
+            finishThrow(dice);
+        }
+        found = misfits(dice);
+        control<QPushButton>(dice, "btDone")->click();
+    });
+    control<QPushButton>(table(), "btRoll2")->click();
+    QCOMPARE(found, QStringList());
+}
+
+void TestTextFits::entryWindowTextsFit()
+{
+    control<QAction>(table(), "mSettingsDicesReal")->trigger();
+    QStringList found;
+    whenModal<TfDice2>([&found](TfDice2 *entry) {
+        found = misfits(entry);
+        typeEntries(entry, {"6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6"});
+    });
+    control<QPushButton>(table(), "btRoll2")->click();
+    QCOMPARE(found, QStringList());
+}
+
+void TestTextFits::helpWindowTextsFit()
+{
+    control<QAction>(table(), "mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.fHelp.get()));
+    QCOMPARE(misfits(windows.fHelp.get()), QStringList());
+}
+
+QTEST_MAIN(TestTextFits)
+#include "tst_textfits.moc"
