@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     });
 
     std::vector<double> durations;
-    dice->setDiceMethod(QStringLiteral("application"));
+    dice->setDiceMethod(DiceMethod::Application);
     dice->setAutoThrow(false);
     dice->show();
     while (int(durations.size()) < throws) {

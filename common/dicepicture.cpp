@@ -9,8 +9,6 @@
 #include <QPixmap>
 
 namespace {
-const char *const kPipsProperty = "pips";
-
 QString pipsDescription(int pips)
 {
     return pips == 1 ? QStringLiteral("1 Auge") : QStringLiteral("%1 Augen").arg(pips);
@@ -39,18 +37,11 @@ void showDicePicture(QLabel *image, int pips)
         throw KuzError(QStringLiteral("Das Würfelbild „%1“ kann nicht geladen werden.").arg(file));
     }
     image->setPixmap(QPixmap::fromImage(picture));
-    image->setProperty(kPipsProperty, pips);
     image->setAccessibleDescription(pipsDescription(pips));
 }
 
 void clearDicePicture(QLabel *image)
 {
     image->clear();
-    image->setProperty(kPipsProperty, 0);
     image->setAccessibleDescription(QString());
-}
-
-int pipsShown(const QLabel *image)
-{
-    return image->property(kPipsProperty).toInt();
 }

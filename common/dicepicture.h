@@ -16,6 +16,3 @@ void showDicePicture(QLabel *image, int pips);
 
 // Empties an image of a die.
 void clearDicePicture(QLabel *image);
-
-// The pips an image shows, 0 when it is empty.
-int pipsShown(const QLabel *image);

@@ -6,14 +6,6 @@
 
 class QLineEdit;
 
-// The game's numbers live as plain decimal text in its boxes.
-
-// The number a box shows; throws KuzError when its text is not a decimal integer.
-std::int32_t numberIn(const QLineEdit *box);
-
-// As numberIn, but an empty box counts as 0 (points before the first round).
-std::int32_t pointsIn(const QLineEdit *box);
-
 // Writes value as plain decimal text: "0", "17".
 void setNumber(QLineEdit *box, std::int32_t value);
 

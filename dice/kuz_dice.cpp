@@ -12,11 +12,8 @@
 #include <QTimer>
 
 namespace {
-const QString kApplication = QStringLiteral("application");
-const QString kInteractive = QStringLiteral("interactive");
 constexpr int kTickMs = 100;
-constexpr int kRollingTicks = 10;
-} // namespace
+}
 
 TfDice::TfDice(QWidget *parent)
     : TurnWindow(parent)
@@ -37,7 +34,7 @@ TfDice::TfDice(QWidget *parent)
     tiRoll->setInterval(kTickMs);
     tiRoll->setTimerType(Qt::PreciseTimer); // an even roll, and a throw that ends on time
 
-    connect(tiRoll, &QTimer::timeout, this, &TfDice::tiRollTimer);
+    connect(tiRoll, &QTimer::timeout, this, [this] { guarded([this] { tiRollTimer(); }); });
     connect(ui->btRoll, &QPushButton::clicked, this, guardedSlot(this, &TfDice::btRollClick));
     connect(ui->btStop, &QPushButton::clicked, this, guardedSlot(this, &TfDice::btStopClick));
     connect(ui->btDone, &QPushButton::clicked, this, guardedSlot(this, &TfDice::btDoneClick));
@@ -46,13 +43,6 @@ TfDice::TfDice(QWidget *parent)
         connect(radios[static_cast<std::size_t>(n - 1)], &QRadioButton::toggled, this,
                 [this, n] { guarded([&] { rbDicesChange(n); }); });
 
-    FormCreate();
-}
-
-TfDice::~TfDice() = default;
-
-void TfDice::FormCreate()
-{
     imDices = {ui->imDice1, ui->imDice2, ui->imDice3};
     // For screen readers; a die's description says its pips.
     for (int p = 1; p <= 3; ++p)
@@ -61,7 +51,9 @@ void TfDice::FormCreate()
     ui->edTotal->setAccessibleName(QStringLiteral("Augen aller Würfe"));
 }
 
-void TfDice::setDiceMethod(const QString &method)
+TfDice::~TfDice() = default;
+
+void TfDice::setDiceMethod(DiceMethod method)
 {
     sDiceMethod = method;
 }
@@ -73,7 +65,7 @@ void TfDice::setAutoThrow(bool autoThrow)
 
 ThrowSheet TfDice::sheet() const
 {
-    return {iSheet, iTotal};
+    return m_throw.sheet();
 }
 
 void TfDice::hideEvent(QHideEvent *event)
@@ -87,6 +79,8 @@ void TfDice::hideEvent(QHideEvent *event)
 
 void TfDice::FormActivate()
 {
+    tiRoll->stop();
+    m_throw.reset(sDiceMethod);
     for (QLabel *image : imDices)
         clearDicePicture(image);
     ui->laTotal->setText(QStringLiteral("Total nach einem Wurf:"));
@@ -95,81 +89,65 @@ void TfDice::FormActivate()
         setSumColour(box, SumColour::Default);
     }
     ui->rbDices3->setChecked(true);
-    ui->rbDices2->setEnabled(false);
-    ui->rbDices1->setEnabled(false);
-    iThrow = 0;
-    iDices = 3;
-    ui->btStop->setEnabled(sDiceMethod == kInteractive);
-    ui->btRoll->setEnabled(true);
-    ui->btDone->setEnabled(false);
-    iSheet = {};
+    showControls();
     ui->btRoll->setFocus();
     if (bAutoThrow)
         ui->btRoll->click();
 }
 
+void TfDice::showControls()
+{
+    ui->btRoll->setEnabled(m_throw.mayThrow());
+    ui->btDone->setEnabled(m_throw.mayFinish());
+    ui->btStop->setEnabled(m_throw.stopAvailable());
+    ui->rbDices1->setEnabled(m_throw.mayChooseFewerDice());
+    ui->rbDices2->setEnabled(m_throw.mayChooseFewerDice());
+}
+
 void TfDice::btRollClick()
 {
-    ++iThrow;
-    if (iThrow <= kMaxThrows) {
-        iTick = 0;
-        bRolled = false;
+    if (m_throw.press()) {
         bPictureReported = false;
-        // "Fertig" waits until the dice have settled, so the sheet and the total always agree.
-        ui->btDone->setEnabled(false);
         tiRoll->start();
     }
-    ui->btRoll->setEnabled(false);
+    showControls();
 }
 
 void TfDice::btStopClick()
 {
-    iTick = -1;
+    m_throw.stop();
 }
 
 void TfDice::tiRollTimer()
 {
-    guarded([this] {
-        if (!tiRoll->isActive() || iThrow < 1 || iThrow > kMaxThrows)
-            return; // a stray tick: no throw is under way
-
-        if (iThrow > 1)
-            ui->laTotal->setText(QStringLiteral("Total nach %1 Würfen:").arg(iThrow));
-        ++iTick;
-        bool rolling = (sDiceMethod == kApplication && iTick <= kRollingTicks)
-                       || (sDiceMethod == kInteractive && iTick != 0);
-        if (!rolling && !bRolled) {
-            // "Stopp" came before the first tick: show one set of faces, then end the throw.
-            rolling = true;
-            iTick = -1;
-        }
-        if (rolling)
-            rollDice();
-        else
-            endThrow();
-    });
+    switch (m_throw.tick(Random::die)) {
+    case RollingThrow::Step::None:
+        tiRoll->stop(); // a stray tick: no throw is under way
+        return;
+    case RollingThrow::Step::Rolled:
+        if (m_throw.throwsShown() > 1)
+            ui->laTotal->setText(QStringLiteral("Total nach %1 Würfen:").arg(m_throw.throwsShown()));
+        showFaces();
+        return;
+    case RollingThrow::Step::Ended:
+        tiRoll->stop();
+        showThrowEnded();
+        return;
+    }
 }
 
-void TfDice::rollDice()
+void TfDice::showFaces()
 {
-    for (QLabel *image : imDices)
-        image->hide();
-    // The faces are settled before any picture is read, so a missing picture cannot leave
-    // the throw's row and the faces it counts apart.
-    auto &row = iSheet[static_cast<std::size_t>(iThrow - 1)];
-    for (int p = 0; p < iDices; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        iRoll[i] = Random::die();
-        row[i] = iRoll[i];
-    }
-    bRolled = true;
-
+    // The faces are settled before any picture is read, so a missing picture cannot leave the
+    // throw's row and the faces it counts apart.
     QString failure;
-    for (int p = 0; p < iDices; ++p) {
+    for (int p = 0; p < 3; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        imDices[i]->show();
+        imDices[i]->setVisible(p < m_throw.dice());
+        if (p >= m_throw.dice())
+            continue;
         try {
-            showDicePicture(imDices[i], iRoll[i]);
+            showDicePicture(imDices[i], m_throw.faces()[i]);
         } catch (const KuzError &error) {
             if (failure.isEmpty())
                 failure = error.message();
@@ -181,24 +159,12 @@ void TfDice::rollDice()
     }
 }
 
-void TfDice::endThrow()
+void TfDice::showThrowEnded()
 {
-    tiRoll->stop();
-    int sum = 0;
-    for (int p = 0; p < iDices; ++p)
-        sum += iRoll[static_cast<std::size_t>(p)];
-    setNumber(ui->edScore, sum);
-
-    iTotal = ui->edTotal->text().isEmpty() ? sum : numberIn(ui->edTotal) + sum;
-    setNumber(ui->edTotal, iTotal);
-    setSumColour(ui->edTotal, turnTotalColour(iTotal, iThrow));
-
-    if (mayThrowAgain(iTotal, iThrow))
-        ui->btRoll->setEnabled(true);
-    ui->rbDices1->setEnabled(true);
-    ui->rbDices2->setEnabled(true);
-    if (mayFinish(iTotal, iThrow))
-        ui->btDone->setEnabled(true);
+    setNumber(ui->edScore, m_throw.throwSum());
+    setNumber(ui->edTotal, m_throw.total());
+    setSumColour(ui->edTotal, turnTotalColour(m_throw.total(), m_throw.throwNo()));
+    showControls();
 
     // Keyboard play: Enter goes on with a required throw, and after that finishes the turn.
     if (ui->btRoll->isEnabled() && !ui->btDone->isEnabled())
@@ -210,13 +176,13 @@ void TfDice::endThrow()
 void TfDice::rbDicesChange(int dice)
 {
     const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
-    if (ui->btRoll->isEnabled() && radios[static_cast<std::size_t>(dice - 1)]->isChecked())
-        iDices = dice;
+    if (radios[static_cast<std::size_t>(dice - 1)]->isChecked())
+        m_throw.chooseDice(dice);
 }
 
 void TfDice::btDoneClick()
 {
-    if (tiRoll->isActive())
-        return;
+    if (!m_throw.mayFinish())
+        return; // the dice are still rolling
     accept();
 }

@@ -145,9 +145,6 @@ void TfDice2::btDoneClick()
         return;
     }
 
-    int total = 0;
-    for (const auto &row : edDices)
-        total += row[3]->text().isEmpty() ? 0 : numberIn(row[3]);
-    iTotal = total;
+    iTotal = sumOfPips(iSheet);
     accept();
 }

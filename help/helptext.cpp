@@ -61,7 +61,7 @@ Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt
 
 Viel Glück beim Würfeln und viel Spaß mit "Kullerzahl"!)";
 
-QStringList helpLines()
+QString helpText()
 {
-    return QString::fromUtf8(kManual).split(QLatin1Char('\n'));
+    return QString::fromUtf8(kManual);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
-// The game's manual, line by line, as the help window shows it.
-QStringList helpLines();
+// The game's manual as the help window shows it, one paragraph a line.
+QString helpText();

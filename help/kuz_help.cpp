@@ -39,7 +39,7 @@ TfHelp::~TfHelp() = default;
 
 void TfHelp::FormCreate()
 {
-    ui->Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+    ui->Memo1->setPlainText(helpText());
     ui->Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
 }
 

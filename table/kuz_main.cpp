@@ -1,31 +1,24 @@
 #include "kuz_main.h"
 #include "ui_kuz_main.h"
 
-#include "computer.h"
 #include "dicepicture.h"
 #include "errorreport.h"
-#include "kuz_dice.h"
-#include "kuz_dice2.h"
 #include "kuz_help.h"
 #include "numberbox.h"
-#include "random.h"
-#include "scoring.h"
 #include "seatnames.h"
 #include "styling.h"
 #include "throwing.h"
+#include "turnsource.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFocusEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <chrono>
-
 namespace {
-const QString kApplication = QStringLiteral("application");
-const QString kInteractive = QStringLiteral("interactive");
-const QString kUser = QStringLiteral("user");
-const QString kComputer = QStringLiteral("Computer");
 const QString kPersonRolls = QStringLiteral("Würfeln!");
 const QString kComputerRolls = QStringLiteral("Würfelt...");
 
@@ -57,14 +50,15 @@ TfKuz::~TfKuz()
 
 void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
 {
-    fDice = dice;
     fHelp = help;
-    fDice2 = dice2;
+    m_windowTurns = std::make_unique<DiceWindowTurns>(dice, dice2);
+    if (!m_turns)
+        m_turns = m_windowTurns.get();
 }
 
-QString TfKuz::storedName(int seat) const
+void TfKuz::setTurnSource(TurnSource *turns)
 {
-    return sPlayerNames[at(seat)];
+    m_turns = turns ? turns : m_windowTurns.get();
 }
 
 void TfKuz::applyLooks()
@@ -107,15 +101,13 @@ void TfKuz::describeForScreenReaders()
     // Three columns look alike to a screen reader; every control says whose it is. A die's
     // description says its pips (set when its picture is shown).
     ui->Memo1->setAccessibleName(QStringLiteral("Spielregeln"));
-    const std::array names{ui->edPlayer1, ui->edPlayer2, ui->edPlayer3};
-    const std::array scores{ui->edScore1, ui->edScore2, ui->edScore3};
-    const std::array totals{ui->edTotal1, ui->edTotal2, ui->edTotal3};
-    const std::array rolls{ui->btRoll1, ui->btRoll2, ui->btRoll3};
     for (int seat = 1; seat <= 3; ++seat) {
-        names[at(seat)]->setAccessibleName(QStringLiteral("Name von Spieler %1").arg(seat));
-        scores[at(seat)]->setAccessibleName(QStringLiteral("Augen von Spieler %1 in dieser Runde").arg(seat));
-        totals[at(seat)]->setAccessibleName(QStringLiteral("Punkte von Spieler %1").arg(seat));
-        rolls[at(seat)]->setAccessibleDescription(QStringLiteral("Spieler %1 würfelt").arg(seat));
+        nameBox(seat)->setAccessibleName(QStringLiteral("Name von Spieler %1").arg(seat));
+        findChild<QLineEdit *>(QStringLiteral("edScore%1").arg(seat))
+            ->setAccessibleName(QStringLiteral("Augen von Spieler %1 in dieser Runde").arg(seat));
+        findChild<QLineEdit *>(QStringLiteral("edTotal%1").arg(seat))
+            ->setAccessibleName(QStringLiteral("Punkte von Spieler %1").arg(seat));
+        rollButton(seat)->setAccessibleDescription(QStringLiteral("Spieler %1 würfelt").arg(seat));
         for (int t = 1; t <= 4; ++t)
             for (int d = 1; d <= 3; ++d)
                 findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(seat).arg(3 * (t - 1) + d))
@@ -137,14 +129,13 @@ void TfKuz::connectHandlers()
     onTrigger(ui->mHelpHelp, &TfKuz::mHelpHelpClick);
     onTrigger(ui->mHelpAbout, &TfKuz::mHelpAboutClick);
 
-    const std::array<std::pair<QAction *, QString>, 3> methods{{
-        {ui->mSettingsDicesApp, kApplication},
-        {ui->mSettingsDicesInt, kInteractive},
-        {ui->mSettingsDicesReal, kUser},
+    const std::array<std::pair<QAction *, DiceMethod>, 3> methods{{
+        {ui->mSettingsDicesApp, DiceMethod::Application},
+        {ui->mSettingsDicesInt, DiceMethod::Interactive},
+        {ui->mSettingsDicesReal, DiceMethod::User},
     }};
     for (const auto &[item, method] : methods)
-        connect(item, &QAction::triggered, this,
-                [this, item = item, method = method] { guarded([&] { selectDiceMethod(item, method); }); });
+        connect(item, &QAction::triggered, this, [this, method = method] { guarded([&] { selectDiceMethod(method); }); });
 
     const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
     for (int mode = 1; mode <= kScoringModes; ++mode)
@@ -183,6 +174,12 @@ QLineEdit *TfKuz::nameBox(int seat) const
     return boxes[at(seat)];
 }
 
+QPushButton *TfKuz::rollButton(int seat) const
+{
+    const std::array buttons{ui->btRoll1, ui->btRoll2, ui->btRoll3};
+    return buttons[at(seat)];
+}
+
 // --- Start-up, new game, exit ----------------------------------------------------------
 
 void TfKuz::FormCreate()
@@ -194,50 +191,19 @@ void TfKuz::FormCreate()
             for (int d = 1; d <= 3; ++d)
                 imDices[at(s)][at(t)][at(d)] =
                     findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(s).arg(3 * (t - 1) + d));
-
-    const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    Random::seed(static_cast<std::uint32_t>(ticks.count()));
-
-    iPlayers = 2;
-    iEval = 1;
-    sPlayerNames = {kComputer, QStringLiteral("Spieler 2"), QStringLiteral("Spieler 3")};
-    sDiceMethod = kApplication;
+    for (int seat = 1; seat <= 3; ++seat)
+        showName(seat);
+    showSettings();
     ui->mGameNew->trigger();
-}
-
-void TfKuz::clearRound()
-{
-    for (QLineEdit *box : edScores) {
-        box->clear();
-        setSumColour(box, SumColour::Default);
-    }
-    for (const auto &seat : imDices)
-        for (const auto &row : seat)
-            for (QLabel *image : row)
-                clearDicePicture(image);
 }
 
 void TfKuz::mGameNewClick()
 {
-    clearRound();
-    for (QLineEdit *box : edTotals)
-        box->clear();
-
-    const bool three = iPlayers == 3;
-    ui->laPlayer3->setEnabled(three);
-    ui->edPlayer3->setEnabled(three);
-    ui->edScore3->setEnabled(three);
-    for (const auto &row : imDices[2])
-        for (QLabel *image : row)
-            image->setVisible(three);
-    ui->btRoll3->setVisible(three);
-    ui->edTotal3->setVisible(three);
-
-    iPlayer = 2;
-    ui->btRoll1->setEnabled(false);
-    ui->btRoll2->setEnabled(true);
-    ui->btRoll3->setEnabled(false);
+    m_game.newGame();
+    showRoundCleared();
+    showPoints();
+    showSeatsInPlay();
+    showTurn();
 }
 
 void TfKuz::mGameExitClick()
@@ -246,6 +212,38 @@ void TfKuz::mGameExitClick()
 }
 
 // --- Throws and the turn cycle ---------------------------------------------------------
+
+void TfKuz::btRoll1Click()
+{
+    playTurn(1);
+}
+
+void TfKuz::btRoll2Click()
+{
+    playTurn(2);
+}
+
+void TfKuz::btRoll3Click()
+{
+    playTurn(3);
+}
+
+void TfKuz::playTurn(int seat)
+{
+    Q_ASSERT(m_turns);
+    if (seat != m_game.currentSeat())
+        return; // only the enabled button can be pressed
+    m_game.beginTurn();
+    if (seat == 2)
+        showRoundCleared(); // seat 2 opens a new round
+    const ThrowSheet sheet = m_turns->takeTurn(m_game);
+    // Should a picture fail here, the press is abandoned and the same seat throws again.
+    ShowThrows(seat, sheet.dice, sheet.total);
+    m_game.finishTurn(sheet);
+    showTurn();
+    rollButton(m_game.currentSeat())->setFocus();
+    showPoints();
+}
 
 void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
 {
@@ -258,12 +256,9 @@ void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
         for (int d = 1; d <= 3; ++d) {
             QLabel *image = imDices[at(seat)][at(t)][at(d)];
             const int pips = sheet[at(t)][at(d)];
-            if (pips == 0) {
-                image->hide();
-                continue;
-            }
-            image->show();
-            showDicePicture(image, pips);
+            image->setVisible(pips != 0);
+            if (pips != 0)
+                showDicePicture(image, pips);
         }
     }
     QLineEdit *box = edScores[at(seat)];
@@ -271,163 +266,128 @@ void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
     setSumColour(box, roundSumColour(total));
 }
 
-void TfKuz::NextSeat(int seatCount, int &currentSeat)
+// --- Showing the game --------------------------------------------------------------------
+
+void TfKuz::showRoundCleared()
 {
-    QPushButton *from = ui->btRoll3;
-    QPushButton *to = ui->btRoll1;
-    int next = 1;
-    if (currentSeat == 1) {
-        from = ui->btRoll1;
-        to = ui->btRoll2;
-        next = 2;
-    } else if (currentSeat == 2) {
-        from = ui->btRoll2;
-        to = seatCount == 3 ? ui->btRoll3 : ui->btRoll1;
-        next = seatCount == 3 ? 3 : 1;
+    for (QLineEdit *box : edScores) {
+        box->clear();
+        setSumColour(box, SumColour::Default);
     }
-    from->setEnabled(false);
-    to->setEnabled(true);
-    to->setFocus();
-    currentSeat = next;
+    // Only the pictures go: a die left hidden by a short throw stays hidden.
+    for (const auto &seat : imDices)
+        for (const auto &row : seat)
+            for (QLabel *image : row)
+                clearDicePicture(image);
 }
 
-ThrowSheet TfKuz::obtainSheet()
+void TfKuz::showSeatsInPlay()
 {
-    Q_ASSERT(fDice && fDice2);
-    if (sDiceMethod == kUser) {
-        fDice2->exec();
-        return fDice2->sheet();
+    const bool three = m_game.seats() == 3;
+    ui->laPlayer3->setEnabled(three);
+    ui->edPlayer3->setEnabled(three);
+    ui->edScore3->setEnabled(three);
+    for (const auto &row : imDices[2])
+        for (QLabel *image : row)
+            image->setVisible(three);
+    ui->btRoll3->setVisible(three);
+    ui->edTotal3->setVisible(three);
+}
+
+void TfKuz::showTurn()
+{
+    for (int seat = 1; seat <= 3; ++seat)
+        rollButton(seat)->setEnabled(seat == m_game.currentSeat());
+}
+
+void TfKuz::showPoints()
+{
+    for (int seat = 1; seat <= 3; ++seat) {
+        const auto &points = m_game.points(seat);
+        if (points)
+            setNumber(edTotals[at(seat)], *points);
+        else
+            edTotals[at(seat)]->clear();
     }
-    fDice->setDiceMethod(sDiceMethod);
-    fDice->setAutoThrow(ui->mSettingsDicesAuto->isChecked());
-    fDice->exec();
-    return fDice->sheet();
 }
 
-void TfKuz::btRoll2Click()
+void TfKuz::showSettings()
 {
-    clearRound();
-
-    const ThrowSheet sheet = obtainSheet();
-    ShowThrows(2, sheet.dice, sheet.total);
-    NextSeat(iPlayers, iPlayer);
-}
-
-void TfKuz::btRoll3Click()
-{
-    const ThrowSheet sheet = obtainSheet();
-    ShowThrows(3, sheet.dice, sheet.total);
-    NextSeat(iPlayers, iPlayer);
-}
-
-void TfKuz::btRoll1Click()
-{
-    ThrowSheet sheet;
-    if (ui->edPlayer1->text() == kComputer) {
-        const int toBeat = sumToBeat(iPlayers, numberIn(edScores[1]), iPlayers == 3 ? numberIn(edScores[2]) : 0);
-        sheet = playComputerTurn(toBeat, Random::draw);
-    } else {
-        sheet = obtainSheet();
+    ui->mSettingsPlayers2->setChecked(m_game.seats() == 2);
+    ui->mSettingsPlayers3->setChecked(m_game.seats() == 3);
+    ui->mSettingsPlayersComputer->setChecked(m_game.computerPlays());
+    ui->mSettingsDicesApp->setChecked(m_game.diceMethod() == DiceMethod::Application);
+    ui->mSettingsDicesInt->setChecked(m_game.diceMethod() == DiceMethod::Interactive);
+    ui->mSettingsDicesReal->setChecked(m_game.diceMethod() == DiceMethod::User);
+    ui->mSettingsDicesAuto->setChecked(m_game.autoFirstThrow());
+    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
+    for (int mode = 1; mode <= kScoringModes; ++mode) {
+        scoring[at(mode)]->setChecked(m_game.scoringMode() == mode);
+        scoring[at(mode)]->setEnabled(m_game.scoringModeAvailable(mode));
     }
-    ShowThrows(1, sheet.dice, sheet.total);
-    NextSeat(iPlayers, iPlayer);
-    EvaluateRound(iPlayers, iEval);
+    ui->edPlayer1->setReadOnly(m_game.computerPlays());
+    ui->btRoll1->setText(m_game.computerPlays() ? kComputerRolls : kPersonRolls);
 }
 
-void TfKuz::EvaluateRound(int seatCount, int mode)
+void TfKuz::showName(int seat)
 {
-    SeatValues sums{};
-    SeatValues points{};
-    // Everything is read before anything is written: a box that does not convert changes nothing.
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        points[at(seat)] = pointsIn(edTotals[at(seat)]);
-        sums[at(seat)] = numberIn(edScores[at(seat)]);
-    }
-    const SeatValues after = evaluateRound(seatCount, mode, sums, points);
-    for (int seat = 1; seat <= seatCount; ++seat)
-        setNumber(edTotals[at(seat)], after[at(seat)]);
+    nameBox(seat)->setText(QString::fromStdU16String(m_game.name(seat)));
 }
 
 // --- Settings ----------------------------------------------------------------------------
 
 void TfKuz::mSettingsPlayers2Click()
 {
-    ui->mSettingsPlayers2->setChecked(true);
-    ui->mSettingsPlayers3->setChecked(false);
-    ui->edPlayer3->clear();
-    iPlayers = 2;
-    if (iEval == 3)
-        selectScoring(1);
-    else if (iEval == 4)
-        selectScoring(2);
-    ui->mSettingsEval3->setEnabled(false);
-    ui->mSettingsEval4->setEnabled(false);
+    m_game.chooseSeats(2);
+    showSettings();
+    showName(3);
     ui->mGameNew->trigger();
 }
 
 void TfKuz::mSettingsPlayers3Click()
 {
-    ui->mSettingsPlayers2->setChecked(false);
-    ui->mSettingsPlayers3->setChecked(true);
-    ui->edPlayer3->setText(QStringLiteral("Spieler 3"));
-    iPlayers = 3;
-    ui->mSettingsEval3->setEnabled(true);
-    ui->mSettingsEval4->setEnabled(true);
+    m_game.chooseSeats(3);
+    showSettings();
+    showName(3);
     ui->mGameNew->trigger();
 }
 
 void TfKuz::mSettingsPlayersComputerClick()
 {
-    // Qt flips a checkable item's mark before its handler runs; the handler decides by the
-    // mark as it was and then sets it itself.
-    const bool computerWasOn = !ui->mSettingsPlayersComputer->isChecked();
-    ui->mSettingsPlayersComputer->setChecked(!computerWasOn);
-    const QString name = computerWasOn ? QString::fromStdU16String(defaultSeatName(1)) : kComputer;
-    ui->edPlayer1->setText(name);
-    ui->edPlayer1->setReadOnly(!computerWasOn);
-    // The stored name follows the box, so a refused name never brings the computer back into
-    // a box that a person owns.
-    sPlayerNames[0] = name;
-    ui->btRoll1->setText(computerWasOn ? kPersonRolls : kComputerRolls);
+    m_game.switchComputer();
+    showSettings();
+    showName(1);
     ui->mGameNew->trigger();
 }
 
-void TfKuz::selectDiceMethod(QAction *item, const QString &method)
+void TfKuz::selectDiceMethod(DiceMethod method)
 {
-    for (QAction *other : {ui->mSettingsDicesApp, ui->mSettingsDicesInt, ui->mSettingsDicesReal})
-        other->setChecked(other == item);
-    sDiceMethod = method;
+    m_game.setDiceMethod(method);
+    showSettings();
 }
 
 void TfKuz::mSettingsDicesAutoClick()
 {
-    // The mark itself is the setting, and Qt has already inverted it.
+    // Qt has already flipped the mark: that is the person's choice.
+    m_game.setAutoFirstThrow(ui->mSettingsDicesAuto->isChecked());
+    showSettings();
 }
 
 void TfKuz::selectScoring(int mode)
 {
-    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
-    for (int m = 1; m <= kScoringModes; ++m)
-        scoring[at(m)]->setChecked(m == mode);
-    iEval = mode;
+    m_game.setScoringMode(mode);
+    showSettings();
 }
 
 void TfKuz::edPlayerEditingDone(int seat)
 {
-    QLineEdit *box = nameBox(seat);
-    // Qt reports Enter in a read-only box too; the name of a box nobody can edit is not checked.
-    // The refusal's message takes the focus, and that is no new editing.
-    if (box->isReadOnly() || !box->isEnabled() || bRefusingName)
+    // A box nobody can edit is not checked (Qt reports Enter in a read-only box too). The
+    // refusal's message takes the focus, and that is no new editing.
+    if (!m_game.nameEditable(seat) || bRefusingName)
         return;
-
-    const std::array<std::u16string, 3> texts{ui->edPlayer1->text().toStdU16String(),
-                                              ui->edPlayer2->text().toStdU16String(),
-                                              ui->edPlayer3->text().toStdU16String()};
-    if (seatNameAccepted(seat, texts[at(seat)], texts)) {
-        sPlayerNames[at(seat)] = box->text();
+    if (m_game.rename(seat, nameBox(seat)->text().toStdU16String()))
         return;
-    }
-    box->setText(sPlayerNames[at(seat)]);
+    showName(seat); // the stored name, back in the box
     bRefusingName = true;
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Eingabefehler"),
                         QStringLiteral("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
@@ -451,8 +411,10 @@ void TfKuz::mHelpHelpClick()
 
 void TfKuz::mHelpAboutClick()
 {
+    const QString date = QLocale(QLocale::German).toString(QDate::fromString(QStringLiteral(KUZ_RELEASE_DATE), Qt::ISODate),
+                                                           QStringLiteral("d. MMMM yyyy"));
     const QString text = QStringLiteral("Kullerzahl Würfelspiel für 1 - 3 Spieler.") + QStringLiteral("\n\n")
-                         + QStringLiteral("Version 1.0 – vom Kullerzahl-Team, 15. Dezember 2026");
+                         + QStringLiteral("Version %1 – vom Kullerzahl-Team, %2").arg(QStringLiteral(KUZ_VERSION), date);
     QMessageBox about(QMessageBox::Information, QStringLiteral("Über \"Kullerzahl\""), text, QMessageBox::Ok, this);
     about.exec();
 }

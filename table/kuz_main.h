@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game.h"
 #include "throwsheet.h"
 
 #include <QMainWindow>
@@ -10,15 +11,17 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class TfDice;
 class TfDice2;
 class TfHelp;
+class TurnSource;
 namespace Ui {
 class TfKuz;
 }
 
-// The game table: two or three seats, their throws, round sums and points, and the menu.
-// It drives the dice windows and the help window; they never call it back.
+// The game table: shows the game (seats, throws, round sums, points, settings) and hands it
+// what the players do. It drives the dice windows and the help window; they never call it.
 class TfKuz : public QMainWindow
 {
     Q_OBJECT
@@ -29,16 +32,10 @@ public:
 
     // The windows that are created after the table (its creation must not touch them).
     void setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2);
+    // Where turns come from; the dice windows and the computer unless set otherwise.
+    void setTurnSource(TurnSource *turns);
 
-    // Shows a seat's throws in its dice grid and the total in its round-sum box.
-    void ShowThrows(int seat, const Pips &sheet, int total);
-
-    // Read-only views of the game state for the program's checks.
-    int seats() const { return iPlayers; }
-    int currentSeat() const { return iPlayer; }
-    int scoringMode() const { return iEval; }
-    QString diceMethod() const { return sDiceMethod; }
-    QString storedName(int seat) const;
+    const Game &game() const { return m_game; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,15 +48,13 @@ private:
     void btRoll1Click();
     void btRoll2Click();
     void btRoll3Click();
-    ThrowSheet obtainSheet();
-    void clearRound(); // round sums, their colours and all dice pictures; the points stay
-    void NextSeat(int seatCount, int &currentSeat);
-    void EvaluateRound(int seatCount, int mode);
+    void playTurn(int seat);
+    void ShowThrows(int seat, const Pips &sheet, int total);
 
     void mSettingsPlayers2Click();
     void mSettingsPlayers3Click();
     void mSettingsPlayersComputerClick();
-    void selectDiceMethod(QAction *item, const QString &method);
+    void selectDiceMethod(DiceMethod method);
     void mSettingsDicesAutoClick();
     void selectScoring(int mode);
     void edPlayerEditingDone(int seat);
@@ -70,18 +65,26 @@ private:
     void connectHandlers();
     void applyLooks();
     void describeForScreenReaders();
+
+    // Showing the game.
+    void showRoundCleared(); // round sums, their colours and all dice pictures; the points stay
+    void showSeatsInPlay();
+    void showTurn();
+    void showPoints();
+    void showSettings();
+    // Writes the seat's name into its box; the game's own changes only, so that a box that a
+    // person is typing in keeps what was typed until the editing is done.
+    void showName(int seat);
+
     QLineEdit *nameBox(int seat) const;
+    QPushButton *rollButton(int seat) const;
 
     std::unique_ptr<Ui::TfKuz> ui;
-    TfDice *fDice = nullptr;
+    Game m_game;
+    std::unique_ptr<TurnSource> m_windowTurns;
+    TurnSource *m_turns = nullptr;
     TfHelp *fHelp = nullptr;
-    TfDice2 *fDice2 = nullptr;
 
-    int iPlayers = 2;   // seats in play, 2 or 3
-    int iEval = 1;      // scoring mode, 1 to 4
-    int iPlayer = 2;    // the seat whose turn it is
-    QString sDiceMethod;
-    std::array<QString, 3> sPlayerNames; // the last name accepted for each seat
     bool bRefusingName = false;
     std::array<QLineEdit *, 3> edScores{};
     std::array<QLineEdit *, 3> edTotals{};

@@ -23,14 +23,17 @@ first_throw() {
     game=$!
     local table
     table=$(xdotool search --sync --onlyvisible --pid "$game" --name '^Kullerzahl$' | head -1)
-    xdotool windowactivate --sync "$table"
-    sleep 0.5
-    xdotool key --window "$table" --clearmodifiers Return
-    for _ in $(seq 50); do
-        [ "$(windows 'Kullerzahl - Würfeln')" -ge 1 ] && break
-        sleep 0.1
+    # Seat 2's "Würfeln!" has the focus at start; Enter presses it.
+    for _ in 1 2 3; do
+        xdotool windowactivate --sync "$table"
+        sleep 0.5
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 30); do
+            [ "$(windows 'Kullerzahl - W.*')" -ge 1 ] && break 2
+            sleep 0.1
+        done
     done
-    [ "$(windows 'Kullerzahl - Würfeln')" -eq 1 ] || fail "the rolling window did not open"
+    [ "$(windows 'Kullerzahl - W.*')" -eq 1 ] || fail "the rolling window did not open"
     sleep 2 # ten ticks of 100 ms, and time for a report to come up
     titled=$(windows Kullerzahl)
     kill "$game"; wait "$game" 2>/dev/null || true; game=

@@ -1,8 +1,10 @@
 #include "testsupport.h"
 
-#include "dicepicture.h"
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
+#include "kuz_main.h"
+#include "errorreport.h"
+#include "random.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -38,19 +40,108 @@ MessageCatcher::~MessageCatcher()
     delete m_poll;
 }
 
+void TableFixture::openWindows()
+{
+    windows = createWindows();
+    Random::seed(2026);
+    table()->show();
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+}
+
+void TableFixture::closeWindows()
+{
+    cancelWhenModal();
+    windows = {};
+}
+
+QAction *TableFixture::item(const char *name) const
+{
+    return control<QAction>(table(), name);
+}
+
+QPushButton *TableFixture::button(const char *name) const
+{
+    return control<QPushButton>(table(), name);
+}
+
+QPushButton *TableFixture::roll(int seat) const
+{
+    return button(("btRoll" + QByteArray::number(seat)).constData());
+}
+
+QLineEdit *TableFixture::box(const char *name) const
+{
+    return control<QLineEdit>(table(), name);
+}
+
+QLineEdit *TableFixture::nameBox(int seat) const
+{
+    return box(("edPlayer" + QByteArray::number(seat)).constData());
+}
+
+QLineEdit *TableFixture::score(int seat) const
+{
+    return box(("edScore" + QByteArray::number(seat)).constData());
+}
+
+QLineEdit *TableFixture::points(int seat) const
+{
+    return box(("edTotal" + QByteArray::number(seat)).constData());
+}
+
+void TableFixture::playScripted(int seat, const Pips &sheet, int total)
+{
+    ScriptedTurns turns;
+    table()->setTurnSource(&turns);
+    while (table()->game().currentSeat() != seat) {
+        turns.add({Pips{{{1, 1, 1}}}, 3});
+        roll(table()->game().currentSeat())->click();
+    }
+    turns.add({sheet, total});
+    roll(seat)->click();
+    table()->setTurnSource(nullptr);
+}
+
+ThrowSheet ScriptedTurns::takeTurn(const Game &game)
+{
+    m_seats.push_back(game.currentSeat());
+    if (m_sheets.empty())
+        qFatal("no scripted turn left for seat %d", game.currentSeat());
+    const ThrowSheet sheet = m_sheets.front();
+    m_sheets.pop_front();
+    return sheet;
+}
+
+DiceMethod methodNamed(const QString &name)
+{
+    if (name == QStringLiteral("interactive"))
+        return DiceMethod::Interactive;
+    return name == QStringLiteral("user") ? DiceMethod::User : DiceMethod::Application;
+}
+
+QString storedName(const TfKuz *table, int seat)
+{
+    return QString::fromStdU16String(table->game().storedName(seat));
+}
+
+void RollingWindowDriver::tick(TfDice *dice)
+{
+    guarded([dice] { dice->tiRollTimer(); });
+}
+
 int finishThrow(TfDice *dice, int maxTicks)
 {
     auto *timer = control<QTimer>(dice, "tiRoll");
     int ticks = 0;
     if (timer->isActive()) {
-        dice->tiRollTimer();
+        RollingWindowDriver::tick(dice);
         ++ticks;
     }
     auto *stop = control<QPushButton>(dice, "btStop");
     if (stop->isEnabled())
         stop->click();
     while (timer->isActive() && ticks < maxTicks) {
-        dice->tiRollTimer();
+        RollingWindowDriver::tick(dice);
         ++ticks;
     }
     return ticks;
@@ -150,6 +241,11 @@ void PictureFolder::replace(int pips, const QByteArray &content)
     QFile file(dicesPath() + QStringLiteral("/dice%1.jpg").arg(pips));
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(content);
+}
+
+int pipsShown(const QLabel *image)
+{
+    return image->accessibleDescription().section(QLatin1Char(' '), 0, 0).toInt();
 }
 
 Pips pipsOnTable(const QObject *table, int seat)

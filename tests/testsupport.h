@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game.h"
+#include "kuzwindows.h"
 #include "throwsheet.h"
+#include "turnsource.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,9 +11,14 @@
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class TfDice;
 class TfDice2;
 
@@ -73,6 +81,62 @@ Control *control(const QObject *window, const char *name)
     return found;
 }
 
+// The program's windows, made afresh for every test function with the table shown and active
+// and the generator seeded. A test class derives from it; its own init() may replace this one.
+class TableFixture : public QObject
+{
+    Q_OBJECT
+
+protected:
+    void openWindows();
+    void closeWindows();
+
+    TfKuz *table() const { return windows.fKuz.get(); }
+    QAction *item(const char *name) const;
+    QPushButton *button(const char *name) const;
+    QPushButton *roll(int seat) const;
+    QLineEdit *box(const char *name) const;
+    QLineEdit *nameBox(int seat) const;
+    QLineEdit *score(int seat) const;
+    QLineEdit *points(int seat) const;
+    // Plays turns with scripted sheets until seat has thrown sheet with total; the seats
+    // before it throw three ones.
+    void playScripted(int seat, const Pips &sheet, int total);
+
+    KuzWindows windows;
+
+private Q_SLOTS:
+    void init() { openWindows(); }
+    void cleanup() { closeWindows(); }
+};
+
+// Turns scripted by the test, instead of the dice windows and the computer: each press of a
+// roll button takes the next sheet.
+class ScriptedTurns : public TurnSource
+{
+public:
+    void add(const ThrowSheet &sheet) { m_sheets.push_back(sheet); }
+    ThrowSheet takeTurn(const Game &game) override;
+    const std::vector<int> &seatsAsked() const { return m_seats; }
+
+private:
+    std::deque<ThrowSheet> m_sheets;
+    std::vector<int> m_seats;
+};
+
+// A dice method by the name the tests' tables give it: "application", "interactive", "user".
+DiceMethod methodNamed(const QString &name);
+
+// A seat's stored name as the table's game holds it.
+QString storedName(const TfKuz *table, int seat);
+
+// Steps the rolling window's animation as its timer would: one tick.
+class RollingWindowDriver
+{
+public:
+    static void tick(TfDice *dice);
+};
+
 // Steps the rolling window's animation until the throw under way ends; returns the ticks used.
 int finishThrow(TfDice *dice, int maxTicks = 1000);
 
@@ -86,6 +150,9 @@ void typeText(QWidget *widget, const QString &text);
 
 // Types one entry per die box of the entry window ("" leaves a box alone) and presses "Fertig".
 void typeEntries(TfDice2 *entry, const std::vector<QString> &boxes);
+
+// The pips that an image of a die shows, as a screen reader is told; 0 when it is empty.
+int pipsShown(const QLabel *image);
 
 // The pips that a seat's dice grid shows, [throw][die], 0 for a hidden or empty image.
 Pips pipsOnTable(const QObject *table, int seat);

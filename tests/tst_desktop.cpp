@@ -43,14 +43,12 @@ QStringList stacking()
 }
 } // namespace
 
-class TestDesktop : public QObject
+class TestDesktop : public TableFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void minimisedThrowEnds_data();
     void minimisedThrowEnds();
@@ -59,8 +57,6 @@ private Q_SLOTS:
     void diceWindowsOpenAtTheSamePlace();
 
 private:
-    TfKuz *table() { return windows.fKuz.get(); }
-    KuzWindows windows;
 };
 
 void TestDesktop::initTestCase()
@@ -68,19 +64,6 @@ void TestDesktop::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY2(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_OPENBOX_PID")}).contains(QLatin1Char('=')),
              "no window manager on this display");
-}
-
-void TestDesktop::init()
-{
-    windows = createWindows();
-    table()->show();
-    QVERIFY(QTest::qWaitForWindowActive(table()));
-}
-
-void TestDesktop::cleanup()
-{
-    cancelWhenModal();
-    windows = {};
 }
 
 void TestDesktop::minimisedThrowEnds_data()
@@ -102,8 +85,13 @@ void TestDesktop::minimisedThrowEnds()
         QVERIFY(timer->isActive()); // the first throw starts by itself
         QVERIFY(QTest::qWaitForWindowActive(dice));
         QWidget *target = minimiseTable ? static_cast<QWidget *>(table()) : dice;
-        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), windowId(target)});
-        QTRY_VERIFY(dice->isMinimized());
+        // Like a person, click again if the window manager was not ready for the first one.
+        for (int attempt = 0; attempt < 3 && !dice->isMinimized(); ++attempt) {
+            run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId(target)});
+            if (QTest::qWaitFor([dice] { return dice->isMinimized(); }, 1000))
+                break;
+        }
+        QVERIFY(dice->isMinimized());
         QTest::qWait(300);
         run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(target)});
         QTRY_VERIFY(!dice->isMinimized());

@@ -83,7 +83,7 @@ void TestDiceWindow::cleanup()
 
 void TestDiceWindow::open(const QString &method, bool autoThrow)
 {
-    dice->setDiceMethod(method);
+    dice->setDiceMethod(methodNamed(method));
     dice->setAutoThrow(autoThrow);
     dice->show();
 }
@@ -138,13 +138,13 @@ void TestDiceWindow::applicationThrowEndsAtTheEleventhTick()
     open(QStringLiteral("application"), true);
     QVERIFY(!button("btStop")->isEnabled());
     for (int tick = 1; tick <= 10; ++tick) {
-        dice->tiRollTimer();
+        RollingWindowDriver::tick(dice.get());
         QVERIFY2(timer()->isActive(), "ticks 1 to 10 roll");
         for (const int face : facesShown())
             QVERIFY(face >= 1 && face <= 6);
     }
     const auto onDisplay = facesShown();
-    dice->tiRollTimer();
+    RollingWindowDriver::tick(dice.get());
     QVERIFY(!timer()->isActive());
     QCOMPARE(facesShown(), onDisplay); // the ending tick draws nothing new
 
@@ -166,12 +166,12 @@ void TestDiceWindow::interactiveThrowRollsUntilStopp()
     open(QStringLiteral("interactive"), true);
     QVERIFY(button("btStop")->isEnabled());
     for (int tick = 0; tick < 500; ++tick)
-        dice->tiRollTimer();
+        RollingWindowDriver::tick(dice.get());
     QVERIFY2(timer()->isActive(), "an interactive throw has no time limit");
 
     const auto onDisplay = facesShown();
     button("btStop")->click();
-    dice->tiRollTimer();
+    RollingWindowDriver::tick(dice.get());
     QVERIFY(!timer()->isActive());
     QCOMPARE(facesShown(), onDisplay);
     QCOMPARE(box("edScore")->text(), QString::number(onDisplay[0] + onDisplay[1] + onDisplay[2]));
@@ -222,7 +222,7 @@ void TestDiceWindow::labelNamesTheThrowUnderWay()
     radio(1)->click();
     button("btRoll")->click();
     QCOMPARE(label->text(), QStringLiteral("Total nach einem Wurf:")); // not before the first tick
-    dice->tiRollTimer();
+    RollingWindowDriver::tick(dice.get());
     QCOMPARE(label->text(), QStringLiteral("Total nach 2 Würfen:"));
     QCOMPARE(box("edTotal")->text(), afterOne);
     finishThrow(dice.get());
@@ -311,7 +311,7 @@ void TestDiceWindow::doneWaitsUntilTheFourthThrowHasEnded()
     }
     QVERIFY(button("btDone")->isEnabled());
     button("btRoll")->click();
-    dice->tiRollTimer();
+    RollingWindowDriver::tick(dice.get());
     QVERIFY2(!button("btDone")->isEnabled(), "no Fertig while the fourth throw rolls");
     button("btDone")->click();
     QVERIFY(dice->isVisible());
@@ -324,7 +324,7 @@ void TestDiceWindow::doneWaitsUntilTheFourthThrowHasEnded()
     const ThrowSheet sheet = dice->sheet();
     QVERIFY(sheet.dice[3][0] >= 1);
     QCOMPARE(sheet.total, sumOfPips(sheet.dice));
-    dice->tiRollTimer(); // a late tick changes nothing once the window is closed
+    RollingWindowDriver::tick(dice.get()); // a late tick changes nothing once the window is closed
     QCOMPARE(dice->sheet(), sheet);
 }
 
@@ -335,10 +335,10 @@ void TestDiceWindow::stoppBeforeTheFirstTickStillShowsFaces()
         radio(count)->click();
         button("btRoll")->click();
         button("btStop")->click(); // before any tick of this throw
-        dice->tiRollTimer();
+        RollingWindowDriver::tick(dice.get());
         QVERIFY2(timer()->isActive(), "the first tick shows faces");
         const auto onDisplay = facesShown();
-        dice->tiRollTimer();
+        RollingWindowDriver::tick(dice.get());
         QVERIFY(!timer()->isActive());
 
         const ThrowSheet sheet = dice->sheet();

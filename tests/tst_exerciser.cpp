@@ -171,7 +171,7 @@ private:
             const bool turnOfSeat1 = seat == 1 && button->isEnabled();
             if (button->isVisible())
                 QTest::mouseClick(button, Qt::LeftButton);
-            roll1Completed = turnOfSeat1 && table()->currentSeat() == 2;
+            roll1Completed = turnOfSeat1 && table()->game().currentSeat() == 2;
             roll1ByComputer = diceWindowShows == showsBefore;
             return seat == 1 ? Kind::Roll1 : Kind::Other;
         }
@@ -200,7 +200,7 @@ private:
             const int showsBefore = diceWindowShows;
             const bool turnOfSeat1 = pressesRoll1 && focus->isEnabled();
             QTest::keyClick(focus, Qt::Key(key));
-            roll1Completed = turnOfSeat1 && table()->currentSeat() == 2;
+            roll1Completed = turnOfSeat1 && table()->game().currentSeat() == 2;
             roll1ByComputer = diceWindowShows == showsBefore;
             return pressesRoll1 ? Kind::Roll1 : Kind::Other;
         }
@@ -233,7 +233,7 @@ private:
     {
         if (button->isEnabled())
             source[static_cast<std::size_t>(seat - 1)] =
-                table()->diceMethod() == QStringLiteral("user") && !(seat == 1 && computerPlays()) ? 'u' : 'r';
+                table()->game().diceMethod() == DiceMethod::User && !(seat == 1 && computerPlays()) ? 'u' : 'r';
     }
 
     void typeName()
@@ -289,7 +289,7 @@ private:
         note(QStringLiteral("dice window %1").arg(choice));
         if (choice < 45) {
             for (int n = 1 + pick(12); n > 0; --n)
-                dice->tiRollTimer();
+                RollingWindowDriver::tick(dice);
         } else if (choice < 60) {
             QTest::mouseClick(control<QPushButton>(dice, "btRoll"), Qt::LeftButton);
         } else if (choice < 64) {
@@ -377,8 +377,8 @@ private:
         for (int s = 1; s <= 3; ++s)
             if (control<QPushButton>(table(), QByteArray("btRoll" + QByteArray::number(s)).constData())->isEnabled()) {
                 ++enabled;
-                if (s != table()->currentSeat())
-                    fail(number, QStringLiteral("seat %1's button is enabled on seat %2's turn").arg(s).arg(table()->currentSeat()));
+                if (s != table()->game().currentSeat())
+                    fail(number, QStringLiteral("seat %1's button is enabled on seat %2's turn").arg(s).arg(table()->game().currentSeat()));
             }
         if (enabled != 1)
             fail(number, QStringLiteral("%1 roll buttons are enabled").arg(enabled));

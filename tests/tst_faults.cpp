@@ -19,7 +19,7 @@
 
 Q_DECLARE_METATYPE(PictureFolder::Fault)
 
-class TestFaults : public QObject
+class TestFaults : public TableFixture
 {
     Q_OBJECT
 
@@ -42,25 +42,20 @@ private:
     void damageAll(PictureFolder::Fault fault);
     QPushButton *roll(int seat) { return control<QPushButton>(table(), QByteArray("btRoll" + QByteArray::number(seat)).constData()); }
     QLineEdit *box(const char *name) { return control<QLineEdit>(table(), name); }
-    TfKuz *table() { return windows.fKuz.get(); }
 
     std::unique_ptr<PictureFolder> pictures;
-    KuzWindows windows;
 };
 
 void TestFaults::init()
 {
     pictures = std::make_unique<PictureFolder>();
-    windows = createWindows();
+    openWindows();
     Random::seed(31);
-    table()->show();
-    QVERIFY(QTest::qWaitForWindowActive(table()));
 }
 
 void TestFaults::cleanup()
 {
-    cancelWhenModal();
-    windows = {};
+    closeWindows();
     pictures.reset();
 }
 
@@ -110,7 +105,7 @@ void TestFaults::tableAbandonsThePress()
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
     QVERIFY(catcher.messages()[0].text.contains(dicePictureFile(face)));
-    QCOMPARE(table()->currentSeat(), 2);
+    QCOMPARE(table()->game().currentSeat(), 2);
     QVERIFY(roll(2)->isEnabled() && !roll(1)->isEnabled());
     QCOMPARE(box("edScore2")->text(), QString());
 
@@ -119,7 +114,7 @@ void TestFaults::tableAbandonsThePress()
     roll(2)->click();
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(box("edScore2")->text(), QString::number(2 + 3 * face));
-    QCOMPARE(table()->currentSeat(), 1);
+    QCOMPARE(table()->game().currentSeat(), 1);
 }
 
 void TestFaults::rollingWindowReportsOncePerThrow_data()
@@ -146,14 +141,14 @@ void TestFaults::rollingWindowReportsOncePerThrow()
         QCOMPARE(message.icon, QMessageBox::Critical);
     QCOMPARE(thrown.total, sumOfPips(thrown.dice));
     QVERIFY(thrown.dice[2][0] >= 1);
-    QCOMPARE(table()->currentSeat(), 2);
+    QCOMPARE(table()->game().currentSeat(), 2);
 
     pictures->restore();
     catcher.clear();
     whenModal<TfDice>([](TfDice *dice) { playRollingTurn(dice); });
     roll(2)->click();
     QVERIFY(catcher.messages().empty());
-    QCOMPARE(table()->currentSeat(), 1);
+    QCOMPARE(table()->game().currentSeat(), 1);
 }
 
 void TestFaults::computerTurnIsAbandoned_data()
@@ -183,7 +178,7 @@ void TestFaults::computerTurnIsAbandoned()
     pictures->restore();
     roll(1)->click();
     QCOMPARE(catcher.messages().size(), std::size_t(2));
-    QCOMPARE(table()->currentSeat(), 2);
+    QCOMPARE(table()->game().currentSeat(), 2);
     QCOMPARE(box("edScore1")->text(), QString::number(sumOfPips(pipsOnTable(table(), 1))));
     QVERIFY(!box("edTotal1")->text().isEmpty());
 }
@@ -194,10 +189,10 @@ void TestFaults::picturesGoBadDuringAnAnimation()
     ThrowSheet thrown;
     whenModal<TfDice>([&](TfDice *dice) {
         for (int tick = 0; tick < 3; ++tick)
-            dice->tiRollTimer();
+            RollingWindowDriver::tick(dice);
         pictures->removeAll();
-        dice->tiRollTimer();
-        dice->tiRollTimer();
+        RollingWindowDriver::tick(dice);
+        RollingWindowDriver::tick(dice);
         QCOMPARE(catcher.messages().size(), std::size_t(1));
         pictures->restore();
         playRollingTurn(dice);
@@ -208,7 +203,7 @@ void TestFaults::picturesGoBadDuringAnAnimation()
     QCOMPARE(thrown.total, sumOfPips(thrown.dice));
     QCOMPARE(pipsOnTable(table(), 2), thrown.dice);
     QCOMPARE(box("edScore2")->text(), QString::number(thrown.total));
-    QCOMPARE(table()->currentSeat(), 1);
+    QCOMPARE(table()->game().currentSeat(), 1);
 }
 
 QTEST_MAIN(TestFaults)

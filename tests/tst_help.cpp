@@ -13,13 +13,11 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestHelp : public QObject
+class TestHelp : public TableFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void helpCommandShowsAndHidesTheWindow();
     void gameGoesOnWhileHelpIsOpen();
@@ -31,21 +29,7 @@ private Q_SLOTS:
 
 private:
     QStringList manual() { return control<QPlainTextEdit>(windows.fHelp.get(), "Memo1")->toPlainText().split(QLatin1Char('\n')); }
-    KuzWindows windows;
 };
-
-void TestHelp::init()
-{
-    windows = createWindows();
-    windows.fKuz->show();
-    QVERIFY(QTest::qWaitForWindowActive(windows.fKuz.get()));
-}
-
-void TestHelp::cleanup()
-{
-    cancelWhenModal();
-    windows = {};
-}
 
 void TestHelp::helpCommandShowsAndHidesTheWindow()
 {

@@ -15,13 +15,11 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestKeyboard : public QObject
+class TestKeyboard : public TableFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void wholeRoundWithTheKeyboard();
     void realDiceWithTheKeyboard();
@@ -30,28 +28,13 @@ private Q_SLOTS:
     void screenReadersHearWhatIsShown();
 
 private:
-    TfKuz *table() { return windows.fKuz.get(); }
     static void key(Qt::Key k)
     {
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
         QTest::keyClick(target, k);
     }
-    KuzWindows windows;
 };
-
-void TestKeyboard::init()
-{
-    windows = createWindows();
-    table()->show();
-    QVERIFY(QTest::qWaitForWindowActive(table()));
-}
-
-void TestKeyboard::cleanup()
-{
-    cancelWhenModal();
-    windows = {};
-}
 
 void TestKeyboard::wholeRoundWithTheKeyboard()
 {
@@ -173,9 +156,9 @@ void TestKeyboard::screenReadersHearWhatIsShown()
 
     // A die tells its pips once it shows them, and nothing when it is empty.
     if (control == QStringLiteral("imDice27")) {
-        table()->ShowThrows(2, Pips{{{1, 2, 3}, {4, 5, 6}, {5, 0, 0}}}, 26);
+        playScripted(2, Pips{{{1, 2, 3}, {4, 5, 6}, {5, 0, 0}}}, 26);
         QCOMPARE(face->text(QAccessible::Description), QStringLiteral("5 Augen"));
-        table()->ShowThrows(2, Pips{{{1, 1, 1}}}, 3);
+        playScripted(2, Pips{{{1, 1, 1}}}, 3);
         QCOMPARE(face->text(QAccessible::Description), QString());
     }
     if (control == QStringLiteral("btRoll2"))

@@ -1,7 +1,6 @@
 // The game's rules without any window: numbers, throwing, scoring, the computer, names, entries.
 
 #include "computer.h"
-#include "decimal.h"
 #include "entryrules.h"
 #include "random.h"
 #include "scoring.h"
@@ -47,8 +46,6 @@ class TestRules : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void decimalIsStrict_data();
-    void decimalIsStrict();
     void drawScalesThe32BitOutput();
 
     void throwingRules_data();
@@ -78,37 +75,6 @@ private Q_SLOTS:
     void entryProblems_data();
     void entryProblems();
 };
-
-void TestRules::decimalIsStrict_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<int>("value");
-    QTest::newRow("zero") << "0" << true << 0;
-    QTest::newRow("number") << "17" << true << 17;
-    QTest::newRow("negative") << "-3" << true << -3;
-    QTest::newRow("largest") << "2147483647" << true << 2147483647;
-    QTest::newRow("smallest") << "-2147483648" << true << int(-2147483648LL);
-    QTest::newRow("too large") << "2147483648" << false << 0;
-    QTest::newRow("empty") << "" << false << 0;
-    QTest::newRow("sign only") << "-" << false << 0;
-    QTest::newRow("blank before") << " 5" << false << 0;
-    QTest::newRow("blank after") << "5 " << false << 0;
-    QTest::newRow("hex") << "0x1F" << false << 0;
-    QTest::newRow("letters") << "abc" << false << 0;
-    QTest::newRow("arabic-indic digit") << QString(QChar(0x0665)) << false << 0;
-}
-
-void TestRules::decimalIsStrict()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QFETCH(int, value);
-    const auto parsed = parseDecimal(u16(text));
-    QCOMPARE(parsed.has_value(), valid);
-    if (valid)
-        QCOMPARE(*parsed, value);
-}
 
 void TestRules::drawScalesThe32BitOutput()
 {

@@ -28,13 +28,11 @@ QStringList replaced(QStringList marks, const QString &from, const QString &to)
 }
 } // namespace
 
-class TestSettings : public QObject
+class TestSettings : public TableFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void menuCommands_data();
     void menuCommands();
@@ -51,24 +49,9 @@ private Q_SLOTS:
 private:
     QAction *item(const QString &name) { return control<QAction>(table(), name.toLatin1().constData()); }
     QLineEdit *nameBox(int seat) { return control<QLineEdit>(table(), QByteArray("edPlayer" + QByteArray::number(seat)).constData()); }
-    TfKuz *table() { return windows.fKuz.get(); }
     void enterName(int seat, const QString &name);
 
-    KuzWindows windows;
 };
-
-void TestSettings::init()
-{
-    windows = createWindows();
-    table()->show();
-    QVERIFY(QTest::qWaitForWindowActive(table()));
-}
-
-void TestSettings::cleanup()
-{
-    cancelWhenModal();
-    windows = {};
-}
 
 void TestSettings::enterName(int seat, const QString &name)
 {
@@ -150,9 +133,9 @@ void TestSettings::menuCommands()
     QCOMPARE(marks, checked);
     QCOMPARE(item("mSettingsEval3")->isEnabled(), threeSeatRules);
     QCOMPARE(item("mSettingsEval4")->isEnabled(), threeSeatRules);
-    QCOMPARE(table()->seats(), seats);
-    QCOMPARE(table()->scoringMode(), mode);
-    QCOMPARE(table()->diceMethod(), method);
+    QCOMPARE(table()->game().seats(), seats);
+    QCOMPARE(table()->game().scoringMode(), mode);
+    QCOMPARE(table()->game().diceMethod(), methodNamed(method));
     if (!commands.isEmpty())
         QCOMPARE(control<QLineEdit>(table(), "edTotal2")->text().isEmpty(), newGame);
 
@@ -207,11 +190,11 @@ void TestSettings::seatNameRule()
     if (accepted) {
         QVERIFY(catcher.messages().empty());
         QCOMPARE(nameBox(seat)->text(), name);
-        QCOMPARE(table()->storedName(seat), name);
+        QCOMPARE(storedName(table(), seat), name);
         return;
     }
     QCOMPARE(nameBox(seat)->text(), restored);
-    QCOMPARE(table()->storedName(seat), restored);
+    QCOMPARE(storedName(table(), seat), restored);
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(catcher.messages()[0].title, QStringLiteral("Eingabefehler"));
     QCOMPARE(catcher.messages()[0].text, QStringLiteral("Ungültiger Name für Spieler %1").arg(seat));
@@ -226,7 +209,7 @@ void TestSettings::enterInAnUnchangedBoxAcceptsSilently()
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(catcher.messages().empty());
-    QCOMPARE(table()->storedName(2), QStringLiteral("Anna"));
+    QCOMPARE(storedName(table(), 2), QStringLiteral("Anna"));
 }
 
 void TestSettings::focusLeavingTheBoxEndsTheEditing()
@@ -324,7 +307,7 @@ void TestSettings::refusalNeverBringsTheComputerBack()
     // A name accepted before the computer came back does not return with a refusal either.
     enterName(1, QStringLiteral("Anna"));
     item("mSettingsPlayersComputer")->trigger();
-    QCOMPARE(table()->storedName(1), QStringLiteral("Computer"));
+    QCOMPARE(storedName(table(), 1), QStringLiteral("Computer"));
     item("mSettingsPlayersComputer")->trigger();
     enterName(1, QString());
     QCOMPARE(nameBox(1)->text(), QStringLiteral("Spieler 1"));
@@ -336,7 +319,7 @@ void TestSettings::restoredNameIsNotTestedAgain()
     enterName(3, QStringLiteral("Ben"));
     item("mSettingsPlayers2")->trigger(); // seat 3's box is emptied, its stored name stays
     enterName(2, QStringLiteral("Ben"));
-    QCOMPARE(table()->storedName(2), QStringLiteral("Ben"));
+    QCOMPARE(storedName(table(), 2), QStringLiteral("Ben"));
     item("mSettingsPlayers3")->trigger();
     QCOMPARE(nameBox(3)->text(), QStringLiteral("Spieler 3"));
 

@@ -21,13 +21,11 @@
 
 Q_DECLARE_METATYPE(Pips)
 
-class TestTable : public QObject
+class TestTable : public TableFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void startsWithTwoSeatsAndSeat2ToThrow();
     void menuTreeAsDrawn_data();
@@ -46,7 +44,7 @@ private Q_SLOTS:
     void missingPictureAbandonsTheComputersTurn();
     void roundsAgainstTheComputerScore_data();
     void roundsAgainstTheComputerScore();
-    void evaluationChangesNothingWhenABoxIsNotANumber();
+    void pointsComeFromTheGameNotFromTheBoxes();
     void seat1NotNamedComputerThrowsInTheDiceWindow();
 
 private:
@@ -56,26 +54,10 @@ private:
     QLineEdit *score(int seat) { return box("edScore" + QByteArray::number(seat)); }
     QLineEdit *points(int seat) { return box("edTotal" + QByteArray::number(seat)); }
     QAction *item(const char *name) { return control<QAction>(table(), name); }
-    TfKuz *table() { return windows.fKuz.get(); }
     int enabledSeat();
     void throwFor(int seat, const std::vector<int> &laterDice = {3, 3});
 
-    KuzWindows windows;
 };
-
-void TestTable::init()
-{
-    windows = createWindows();
-    Random::seed(2026);
-    table()->show();
-    QVERIFY(QTest::qWaitForWindowActive(table()));
-}
-
-void TestTable::cleanup()
-{
-    cancelWhenModal();
-    windows = {};
-}
 
 int TestTable::enabledSeat()
 {
@@ -106,7 +88,7 @@ void TestTable::startsWithTwoSeatsAndSeat2ToThrow()
     QCOMPARE(windows.fHelp->objectName(), QStringLiteral("fHelp"));
     QVERIFY(!windows.fDice->isVisible() && !windows.fDice2->isVisible() && !windows.fHelp->isVisible());
 
-    QCOMPARE(table()->currentSeat(), 2);
+    QCOMPARE(table()->game().currentSeat(), 2);
     QCOMPARE(enabledSeat(), 2);
     QCOMPARE(roll(1)->text(), QStringLiteral("Würfelt..."));
     QCOMPARE(roll(2)->text(), QStringLiteral("Würfeln!"));
@@ -216,7 +198,7 @@ void TestTable::turnsGoRoundInSeatOrder()
         for (int i = 0; i < order.size(); ++i) {
             const int seat = order[i];
             QCOMPARE(enabledSeat(), seat);
-            QCOMPARE(table()->currentSeat(), seat);
+            QCOMPARE(table()->game().currentSeat(), seat);
             throwFor(seat);
             const int next = i + 1 < order.size() ? order[i + 1] : 2;
             QCOMPARE(enabledSeat(), next);
@@ -270,7 +252,7 @@ void TestTable::newGameInTheMiddleOfARound()
     }
 
     item("mGameNew")->trigger();
-    QCOMPARE(table()->currentSeat(), 2);
+    QCOMPARE(table()->game().currentSeat(), 2);
     QCOMPARE(enabledSeat(), 2);
     for (int s = 1; s <= 3; ++s) {
         QCOMPARE(score(s)->text(), QString());
@@ -285,9 +267,9 @@ void TestTable::newGameInTheMiddleOfARound()
     QCOMPARE(points(3)->isVisible(), seats == 3);
     // New game keeps names and settings.
     QCOMPARE(box("edPlayer2")->text(), QStringLiteral("Anna"));
-    QCOMPARE(table()->seats(), seats);
-    QCOMPARE(table()->scoringMode(), seats == 3 ? 3 : 1);
-    QCOMPARE(table()->diceMethod(), seats == 3 ? QStringLiteral("interactive") : QStringLiteral("application"));
+    QCOMPARE(table()->game().seats(), seats);
+    QCOMPARE(table()->game().scoringMode(), seats == 3 ? 3 : 1);
+    QCOMPARE(table()->game().diceMethod(), seats == 3 ? DiceMethod::Interactive : DiceMethod::Application);
 }
 
 void TestTable::showThrowsColoursTheRoundSum_data()
@@ -309,10 +291,10 @@ void TestTable::showThrowsColoursTheRoundSum()
     QFETCH(int, total);
     QFETCH(QColor, colour);
     // The total is shown as handed in; the colour follows it, whatever the number of throws.
-    table()->ShowThrows(seat, Pips{{{6, 6, 6}, {3, 0, 0}}}, total);
+    playScripted(seat, Pips{{{6, 6, 6}, {3, 0, 0}}}, total);
     QCOMPARE(score(seat)->text(), QString::number(total));
     QCOMPARE(score(seat)->palette().color(QPalette::Base), colour);
-    table()->ShowThrows(seat, Pips{{{1, 1, 1}}}, 3);
+    playScripted(seat, Pips{{{1, 1, 1}}}, 3);
     QCOMPARE(score(seat)->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
 }
 
@@ -327,7 +309,7 @@ void TestTable::showThrowsHidesDiceNotThrown_data()
 void TestTable::showThrowsHidesDiceNotThrown()
 {
     QFETCH(Pips, sheet);
-    table()->ShowThrows(2, sheet, sumOfPips(sheet));
+    playScripted(2, sheet, sumOfPips(sheet));
     QCOMPARE(pipsOnTable(table(), 2), sheet);
     for (int t = 0; t < 4; ++t)
         for (int d = 0; d < 3; ++d) {
@@ -400,7 +382,7 @@ void TestTable::missingPictureAbandonsThePress()
     QCOMPARE(catcher.messages().back().icon, QMessageBox::Critical);
     QVERIFY(catcher.messages().back().text.contains(QStringLiteral("dice")));
     QCOMPARE(enabledSeat(), 2);
-    QCOMPARE(table()->currentSeat(), 2);
+    QCOMPARE(table()->game().currentSeat(), 2);
     QCOMPARE(score(2)->text(), QString());
 
     folder.restore();
@@ -473,19 +455,18 @@ void TestTable::roundsAgainstTheComputerScore()
     }
 }
 
-void TestTable::evaluationChangesNothingWhenABoxIsNotANumber()
+void TestTable::pointsComeFromTheGameNotFromTheBoxes()
 {
-    throwFor(2);
-    points(1)->setText(QStringLiteral("7"));
+    // Whatever a points box shows, the round adds to the points the game holds.
+    playScripted(1, Pips{{{6, 6, 6}, {1, 0, 0}}}, 19);
+    QCOMPARE(points(2)->text(), QStringLiteral("0"));
     points(2)->setText(QStringLiteral("zwei"));
     MessageCatcher catcher;
-    roll(1)->click();
-    QCOMPARE(catcher.messages().size(), std::size_t(1));
-    QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
-    QVERIFY(catcher.messages()[0].text.contains(QStringLiteral("zwei")));
-    QCOMPARE(points(1)->text(), QStringLiteral("7"));
-    QCOMPARE(points(2)->text(), QStringLiteral("zwei"));
-    QCOMPARE(enabledSeat(), 2); // the turn had already passed when the evaluation failed
+    playScripted(1, Pips{{{6, 6, 6}, {1, 0, 0}}}, 19);
+    QVERIFY(catcher.messages().empty());
+    QCOMPARE(points(2)->text(), QStringLiteral("0"));
+    QCOMPARE(points(1)->text(), QStringLiteral("2"));
+    QCOMPARE(enabledSeat(), 2);
 }
 
 void TestTable::seat1NotNamedComputerThrowsInTheDiceWindow()

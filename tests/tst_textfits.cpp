@@ -88,13 +88,11 @@ QStringList misfits(const QWidget *window)
 }
 } // namespace
 
-class TestTextFits : public QObject
+class TestTextFits : public TableFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void gameRunsWithDejaVuSans();
     void tableTextsFit_data();
@@ -104,22 +102,7 @@ private Q_SLOTS:
     void helpWindowTextsFit();
 
 private:
-    TfKuz *table() { return windows.fKuz.get(); }
-    KuzWindows windows;
 };
-
-void TestTextFits::init()
-{
-    windows = createWindows();
-    table()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(table()));
-}
-
-void TestTextFits::cleanup()
-{
-    cancelWhenModal();
-    windows = {};
-}
 
 void TestTextFits::gameRunsWithDejaVuSans()
 {
