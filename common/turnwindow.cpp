@@ -2,6 +2,7 @@
 
 #include "errorreport.h"
 
+#include <QLabel>
 #include <QShowEvent>
 
 void TurnWindow::setVisible(bool visible)
@@ -11,6 +12,14 @@ void TurnWindow::setVisible(bool visible)
     if (visible && !isVisible())
         setGeometry(QRect(QPoint(451, 260), size()));
     QDialog::setVisible(visible);
+}
+
+void TurnWindow::setThrower(const QString &name)
+{
+    const QString text = QStringLiteral("Am Zug: %1").arg(name);
+    if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
+        label->setText(text);
+    setAccessibleDescription(text);
 }
 
 void TurnWindow::reject()

@@ -14,6 +14,9 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The name of the seat that throws, shown in the window while it is its turn.
+    void setThrower(const QString &name);
+
 public Q_SLOTS:
     void reject() override;
 

@@ -3,11 +3,13 @@
 
 #include "dicepicture.h"
 #include "errorreport.h"
+#include "gamereport.h"
 #include "numberbox.h"
 #include "random.h"
 #include "styling.h"
 #include "throwing.h"
 
+#include <QAccessible>
 #include <QHideEvent>
 #include <QTimer>
 
@@ -87,7 +89,10 @@ void TfDice::FormActivate()
     for (QLineEdit *box : {ui->edScore, ui->edTotal}) {
         box->clear();
         setSumColour(box, SumColour::Default);
+        box->setAccessibleDescription(QString());
     }
+    m_result.clear();
+    ui->btRoll->setAccessibleDescription(QString());
     ui->rbDices3->setChecked(true);
     showControls();
     ui->btRoll->setFocus();
@@ -99,6 +104,14 @@ void TfDice::showControls()
 {
     ui->btRoll->setEnabled(m_throw.mayThrow());
     ui->btDone->setEnabled(m_throw.mayFinish());
+    // A disabled "Fertig" says why, to the eye and to a screen reader.
+    QString why;
+    if (m_throw.rolling())
+        why = QStringLiteral("Die Würfel rollen noch.");
+    else if (!m_throw.mayFinish())
+        why = QStringLiteral("„Fertig“ erst nach mindestens drei Würfen.");
+    ui->btDone->setToolTip(why);
+    ui->btDone->setAccessibleDescription(why.isEmpty() ? m_result : why);
     ui->btStop->setEnabled(m_throw.stopAvailable());
     ui->rbDices1->setEnabled(m_throw.mayChooseFewerDice());
     ui->rbDices2->setEnabled(m_throw.mayChooseFewerDice());
@@ -110,7 +123,14 @@ void TfDice::btRollClick()
         bPictureReported = false;
         tiRoll->start();
     }
+    // "Würfeln" is disabled while the dice roll; its focus must not jump to a radio button
+    // meanwhile ("Stopp" takes it where it can be pressed, otherwise nothing holds it).
+    const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
+    for (QRadioButton *radio : radios)
+        radio->setFocusPolicy(Qt::NoFocus);
     showControls();
+    for (QRadioButton *radio : radios)
+        radio->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TfDice::btStopClick()
@@ -164,13 +184,25 @@ void TfDice::showThrowEnded()
     setNumber(ui->edScore, m_throw.throwSum());
     setNumber(ui->edTotal, m_throw.total());
     setSumColour(ui->edTotal, turnTotalColour(m_throw.total(), m_throw.throwNo()));
+    ui->edTotal->setAccessibleDescription(sumInWords(m_throw.total()));
+    // The throw in words, on both buttons that can take the focus after it.
+    m_result = throwInWords(m_throw.throwNo(), m_throw.sheet());
+    ui->btRoll->setAccessibleDescription(m_result);
     showControls();
 
     // Keyboard play: Enter goes on with a required throw, and after that finishes the turn.
+    QWidget *next = nullptr;
     if (ui->btRoll->isEnabled() && !ui->btDone->isEnabled())
-        ui->btRoll->setFocus();
+        next = ui->btRoll;
     else if (ui->btDone->isEnabled())
-        ui->btDone->setFocus();
+        next = ui->btDone;
+    if (!next)
+        return;
+    if (next->hasFocus()) {
+        QAccessibleEvent changed(next, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    next->setFocus();
 }
 
 void TfDice::rbDicesChange(int dice)

@@ -57,4 +57,5 @@ private:
     DiceMethod sDiceMethod = DiceMethod::Application;
     bool bAutoThrow = false;
     bool bPictureReported = false; // a failed picture is reported once per throw, not per tick
+    QString m_result;              // the last throw in words, for screen readers
 };

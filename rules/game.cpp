@@ -3,6 +3,7 @@
 #include "computer.h"
 #include "seatnames.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -13,6 +14,18 @@ std::size_t at(int seat)
     return static_cast<std::size_t>(seat - 1);
 }
 } // namespace
+
+std::vector<int> RoundResult::winners() const
+{
+    std::int32_t best = 0;
+    for (int seat = 1; seat <= seats; ++seat)
+        best = std::max(best, adjustedSum(sums[at(seat)]));
+    std::vector<int> found;
+    for (int seat = 1; seat <= seats && best > 0; ++seat)
+        if (adjustedSum(sums[at(seat)]) == best)
+            found.push_back(seat);
+    return found;
+}
 
 Game::Game()
     : m_names{std::u16string(kComputerName), defaultSeatName(2), std::u16string()}
@@ -115,6 +128,15 @@ void Game::finishTurn(const ThrowSheet &sheet)
     NextSeat();
     if (seat == 1)
         EvaluateRound();
+}
+
+int Game::previousSeat() const
+{
+    if (m_current == 2)
+        return m_sheets[0] ? 1 : 0;
+    if (m_current == 3)
+        return 2;
+    return m_seats == 3 ? 3 : 2;
 }
 
 int Game::sumToBeat() const

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a person's dice are thrown: by the program with an animation that stops by itself, by
 // the program until the person presses "Stopp", or with real dice typed in.
@@ -17,6 +18,9 @@ struct RoundResult
     int seats = 2;
     SeatValues sums{};   // round sums; above 21 is bust
     SeatValues gained{}; // points won in the round
+
+    // The seats with the best sum at 21 or less, in seat order; none when all went over.
+    std::vector<int> winners() const;
 };
 
 // The game: seats with their names, the turn order, each seat's throws of the round, the
@@ -62,6 +66,8 @@ public:
     // The current seat's turn is over: its sheet counts, the turn passes on, and after seat 1
     // the round is evaluated.
     void finishTurn(const ThrowSheet &sheet);
+    // The seat whose turn ended last in this round; 0 before the round's first turn.
+    int previousSeat() const;
     // The best sum of the other seats at 21 or less, which the computer plays against.
     int sumToBeat() const;
 

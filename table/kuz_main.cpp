@@ -3,6 +3,7 @@
 
 #include "dicepicture.h"
 #include "errorreport.h"
+#include "gamereport.h"
 #include "kuz_help.h"
 #include "numberbox.h"
 #include "seatnames.h"
@@ -11,12 +12,14 @@
 #include "turnsource.h"
 #include "version.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QFocusEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 const QString kPersonRolls = QStringLiteral("Würfeln!");
@@ -68,8 +71,18 @@ void TfKuz::applyLooks()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setPixelFont(this, 18);
     ui->mMenu->setFont(QApplication::font()); // menus as on the rest of the desktop
+    // The status line says whose turn it is and what the last turn or round brought; two
+    // lines, so that a round's result fits with any names.
+    laStatus = new QLabel(this);
+    laStatus->setObjectName(QStringLiteral("laStatus"));
+    laStatus->setAccessibleName(QStringLiteral("Spielstand"));
+    laStatus->setWordWrap(true);
+    statusBar()->setFont(QApplication::font());
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(laStatus, 1);
+    laStatus->setFixedHeight(2 * laStatus->fontMetrics().lineSpacing() + 4);
     ui->centralwidget->setFixedSize(1118, 578);
-    setFixedSize(1118, 578 + ui->mMenu->sizeHint().height());
+    setFixedSize(1118, 578 + ui->mMenu->sizeHint().height() + statusBar()->sizeHint().height());
     move(101, 27);
 
     setPixelFont(ui->StaticText1, 23, true);
@@ -84,6 +97,9 @@ void TfKuz::applyLooks()
     // A little smaller than the window's font, so "Spieler 1" fits beside its box in any font.
     for (QLabel *label : {ui->Label1, ui->laPlayer2, ui->laPlayer3})
         setPixelFont(label, 16);
+    // The headings fit the narrow gaps above the sum and points boxes.
+    for (QLabel *label : {ui->laScore1, ui->laScore2, ui->laScore3, ui->laPoints1, ui->laPoints2, ui->laPoints3})
+        setPixelFont(label, 14);
 
     // Designer leaves separators nameless; give them the names the menu is known by.
     const auto nameSeparator = [](QMenu *menu, const QString &name) {
@@ -107,7 +123,6 @@ void TfKuz::describeForScreenReaders()
             ->setAccessibleName(QStringLiteral("Augen von Spieler %1 in dieser Runde").arg(seat));
         findChild<QLineEdit *>(QStringLiteral("edTotal%1").arg(seat))
             ->setAccessibleName(QStringLiteral("Punkte von Spieler %1").arg(seat));
-        rollButton(seat)->setAccessibleDescription(QStringLiteral("Spieler %1 würfelt").arg(seat));
         for (int t = 1; t <= 4; ++t)
             for (int d = 1; d <= 3; ++d)
                 findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(seat).arg(3 * (t - 1) + d))
@@ -195,6 +210,7 @@ void TfKuz::FormCreate()
         showName(seat);
     showSettings();
     ui->mGameNew->trigger();
+    ui->btRoll2->setFocus(); // first in the tab order, and the first to throw
 }
 
 void TfKuz::mGameNewClick()
@@ -204,6 +220,7 @@ void TfKuz::mGameNewClick()
     showPoints();
     showSeatsInPlay();
     showTurn();
+    showStatus();
 }
 
 void TfKuz::mGameExitClick()
@@ -243,6 +260,7 @@ void TfKuz::playTurn(int seat)
     showTurn();
     rollButton(m_game.currentSeat())->setFocus();
     showPoints();
+    showStatus();
 }
 
 void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
@@ -264,6 +282,7 @@ void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
     QLineEdit *box = edScores[at(seat)];
     setNumber(box, total);
     setSumColour(box, roundSumColour(total));
+    box->setAccessibleDescription(sumInWords(total));
 }
 
 // --- Showing the game --------------------------------------------------------------------
@@ -273,6 +292,7 @@ void TfKuz::showRoundCleared()
     for (QLineEdit *box : edScores) {
         box->clear();
         setSumColour(box, SumColour::Default);
+        box->setAccessibleDescription(QString());
     }
     // Only the pictures go: a die left hidden by a short throw stays hidden.
     for (const auto &seat : imDices)
@@ -287,6 +307,8 @@ void TfKuz::showSeatsInPlay()
     ui->laPlayer3->setEnabled(three);
     ui->edPlayer3->setEnabled(three);
     ui->edScore3->setEnabled(three);
+    ui->laScore3->setEnabled(three);
+    ui->laPoints3->setVisible(three);
     for (const auto &row : imDices[2])
         for (QLabel *image : row)
             image->setVisible(three);
@@ -308,6 +330,10 @@ void TfKuz::showPoints()
             setNumber(edTotals[at(seat)], *points);
         else
             edTotals[at(seat)]->clear();
+        QString said;
+        if (points)
+            said = *points == 1 ? QStringLiteral("1 Punkt") : QStringLiteral("%1 Punkte").arg(*points);
+        edTotals[at(seat)]->setAccessibleDescription(said);
     }
 }
 
@@ -327,6 +353,29 @@ void TfKuz::showSettings()
     }
     ui->edPlayer1->setReadOnly(m_game.computerPlays());
     ui->btRoll1->setText(m_game.computerPlays() ? kComputerRolls : kPersonRolls);
+}
+
+void TfKuz::showStatus()
+{
+    const QString status = gameStatus(m_game, rollButton(m_game.currentSeat())->text());
+    laStatus->setText(status);
+    laStatus->setToolTip(status);
+    for (int seat = 1; seat <= 3; ++seat) {
+        const QString name = QString::fromStdU16String(m_game.name(seat));
+        edScores[at(seat)]->setToolTip(QStringLiteral("Augen von %1 in dieser Runde").arg(name));
+        edTotals[at(seat)]->setToolTip(QStringLiteral("Punkte von %1 in diesem Spiel").arg(name));
+        // The enabled button tells a screen reader where the game stands, whenever it has the
+        // focus and whenever that changes while it has it.
+        QPushButton *button = rollButton(seat);
+        const QString description = seat == m_game.currentSeat() ? status : QStringLiteral("%1 würfelt").arg(name);
+        if (button->accessibleDescription() == description)
+            continue;
+        button->setAccessibleDescription(description);
+        if (button->hasFocus()) {
+            QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 void TfKuz::showName(int seat)
@@ -364,6 +413,7 @@ void TfKuz::selectDiceMethod(DiceMethod method)
 {
     m_game.setDiceMethod(method);
     showSettings();
+    showStatus();
 }
 
 void TfKuz::mSettingsDicesAutoClick()
@@ -371,12 +421,14 @@ void TfKuz::mSettingsDicesAutoClick()
     // Qt has already flipped the mark: that is the person's choice.
     m_game.setAutoFirstThrow(ui->mSettingsDicesAuto->isChecked());
     showSettings();
+    showStatus();
 }
 
 void TfKuz::selectScoring(int mode)
 {
     m_game.setScoringMode(mode);
     showSettings();
+    showStatus();
 }
 
 void TfKuz::edPlayerEditingDone(int seat)
@@ -385,7 +437,9 @@ void TfKuz::edPlayerEditingDone(int seat)
     // refusal's message takes the focus, and that is no new editing.
     if (!m_game.nameEditable(seat) || bRefusingName)
         return;
-    if (m_game.rename(seat, nameBox(seat)->text().toStdU16String()))
+    const bool accepted = m_game.rename(seat, nameBox(seat)->text().toStdU16String());
+    showStatus();
+    if (accepted)
         return;
     showName(seat); // the stored name, back in the box
     bRefusingName = true;

@@ -72,6 +72,7 @@ private:
     void showTurn();
     void showPoints();
     void showSettings();
+    void showStatus();
     // Writes the seat's name into its box; the game's own changes only, so that a box that a
     // person is typing in keeps what was typed until the editing is done.
     void showName(int seat);
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<TurnSource> m_windowTurns;
     TurnSource *m_turns = nullptr;
     TfHelp *fHelp = nullptr;
+    QLabel *laStatus = nullptr;
 
     bool bRefusingName = false;
     std::array<QLineEdit *, 3> edScores{};

@@ -16,12 +16,15 @@ ThrowSheet DiceWindowTurns::takeTurn(const Game &game)
 {
     if (game.computerToThrow())
         return playComputerTurn(game.sumToBeat(), Random::draw);
+    const QString name = QString::fromStdU16String(game.name(game.currentSeat()));
     if (game.diceMethod() == DiceMethod::User) {
+        fDice2->setThrower(name);
         fDice2->exec();
         return fDice2->sheet();
     }
     fDice->setDiceMethod(game.diceMethod());
     fDice->setAutoThrow(game.autoFirstThrow());
+    fDice->setThrower(name);
     fDice->exec();
     return fDice->sheet();
 }

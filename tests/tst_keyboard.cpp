@@ -38,7 +38,6 @@ private:
 
 void TestKeyboard::wholeRoundWithTheKeyboard()
 {
-    QTest::keyClick(table(), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll2"));
 
     bool played = false;
@@ -70,7 +69,6 @@ void TestKeyboard::wholeRoundWithTheKeyboard()
 void TestKeyboard::realDiceWithTheKeyboard()
 {
     control<QAction>(table(), "mSettingsDicesReal")->trigger();
-    QTest::keyClick(table(), Qt::Key_Tab);
     bool entered = false;
     whenModal<TfDice2>([&](TfDice2 *entry) {
         QVERIFY(QTest::qWaitForWindowActive(entry));
@@ -162,7 +160,7 @@ void TestKeyboard::screenReadersHearWhatIsShown()
         QCOMPARE(face->text(QAccessible::Description), QString());
     }
     if (control == QStringLiteral("btRoll2"))
-        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Spieler 2 würfelt"));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Spieler 2 ist am Zug: „Würfeln!“ drücken."));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -113,11 +113,14 @@ void TestTable::startsWithTwoSeatsAndSeat2ToThrow()
         QCOMPARE(points(s)->text(), QString());
     }
 
-    // The keyboard goes among the roll buttons, seat 2's first; the boxes take no Tab.
-    QVERIFY(roll(2)->hasFocus() || QApplication::focusWidget() == nullptr || !QApplication::focusWidget()->inherits("QLineEdit"));
-    roll(2)->setFocus();
-    QTest::keyClick(table(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), roll(2)); // the only enabled button keeps the focus
+    // Seat 2's button has the focus; Tab goes on to the names, sums and points, seat by seat,
+    // past what is disabled or hidden, and back to the button.
+    QCOMPARE(QApplication::focusWidget(), roll(2));
+    const QList<QWidget *> order{nameBox(1), score(1), points(1), nameBox(2), score(2), points(2), roll(2)};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void TestTable::menuTreeAsDrawn_data()

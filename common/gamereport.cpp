@@ -1,0 +1,92 @@
+#include "gamereport.h"
+
+#include "game.h"
+#include "throwing.h"
+
+#include <QStringList>
+
+namespace {
+QString nameOf(const Game &game, int seat)
+{
+    return QString::fromStdU16String(game.name(seat));
+}
+
+// "Anna", "Anna und Ben", "Anna, Ben und Carla".
+QString joined(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + names.last();
+}
+
+QString roundInWords(const Game &game, const RoundResult &round)
+{
+    QStringList parts;
+    const std::vector<int> winners = round.winners();
+    QStringList winnerNames;
+    for (const int seat : winners)
+        winnerNames << nameOf(game, seat);
+    if (winners.empty()) {
+        parts << QStringLiteral("Runde vorbei: alle über 21, niemand gewinnt.");
+    } else {
+        const int best = round.sums[static_cast<std::size_t>(winners.front() - 1)];
+        parts << (winners.size() == 1
+                      ? QStringLiteral("Runde vorbei: %1 gewinnt mit %2 Augen.").arg(winnerNames.front()).arg(best)
+                      : QStringLiteral("Runde vorbei: %1 gewinnen mit je %2 Augen.").arg(joined(winnerNames)).arg(best));
+    }
+    QStringList bust;
+    QStringList points;
+    for (int seat = 1; seat <= round.seats; ++seat) {
+        const auto i = static_cast<std::size_t>(seat - 1);
+        if (round.sums[i] > kTarget && !winners.empty())
+            bust << nameOf(game, seat);
+        points << QStringLiteral("%1 +%2").arg(nameOf(game, seat)).arg(round.gained[i]);
+    }
+    if (!bust.isEmpty())
+        parts << QStringLiteral("Über 21: %1.").arg(joined(bust));
+    parts << QStringLiteral("Punkte: %1.").arg(points.join(QStringLiteral(", ")));
+    return parts.join(QLatin1Char(' '));
+}
+} // namespace
+
+QString sumInWords(int sum)
+{
+    if (sum == kTarget)
+        return QStringLiteral("%1 Augen, genau 21").arg(sum);
+    if (sum > kTarget)
+        return QStringLiteral("%1 Augen, über 21").arg(sum);
+    return QStringLiteral("%1 Augen").arg(sum);
+}
+
+QString turnPrompt(const Game &game, const QString &buttonCaption)
+{
+    return QStringLiteral("%1 ist am Zug: „%2“ drücken.").arg(nameOf(game, game.currentSeat()), buttonCaption);
+}
+
+QString gameStatus(const Game &game, const QString &buttonCaption)
+{
+    const QString prompt = turnPrompt(game, buttonCaption);
+    if (const auto &round = game.lastRound())
+        return roundInWords(game, *round) + QLatin1Char(' ') + prompt;
+    const int previous = game.previousSeat();
+    if (previous == 0 || !game.sheet(previous))
+        return prompt;
+    return QStringLiteral("%1: %2. ").arg(nameOf(game, previous), sumInWords(game.sheet(previous)->total)) + prompt;
+}
+
+QString throwInWords(int throwNo, const ThrowSheet &sheet)
+{
+    QStringList faces;
+    int sum = 0;
+    for (const int pips : sheet.dice[static_cast<std::size_t>(throwNo - 1)]) {
+        if (pips == 0)
+            continue;
+        faces << QString::number(pips);
+        sum += pips;
+    }
+    return QStringLiteral("%1. Wurf: %2 = %3; zusammen %4")
+        .arg(throwNo)
+        .arg(faces.join(QStringLiteral(", ")))
+        .arg(sum)
+        .arg(sheet.total);
+}
