@@ -1,18 +1,59 @@
 #include "kuz_main.h"
 #include "kuzwindows.h"
-
+#include "language.h"
 #include "random.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QLocale>
 
 #include <chrono>
 
+namespace {
+void describeProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kullerzahl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KUZ_VERSION));
+}
+
+// --help and --version are answered here, before any window system is asked for, so that
+// they work without a display. Qt's own options (-platform, -style, ...) are left alone.
+void answerCommandLine(int argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    describeProgram();
+    installTranslations(core, languageFor(QLocale::system().uiLanguages()));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- "
+                                            "oder viermal werfen und 21 erreichen, ohne darüber zu kommen."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    answerCommandLine(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kullerzahl"));
+    describeProgram();
     QApplication::setDesktopFileName(QStringLiteral("kullerzahl"));
+    installTranslations(app, languageFor(QLocale::system().uiLanguages()));
+    // What is left after Qt took its own options must be nothing the game does not know.
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/kullerzahl-%1.png").arg(size));

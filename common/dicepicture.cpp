@@ -11,7 +11,7 @@
 namespace {
 QString pipsDescription(int pips)
 {
-    return pips == 1 ? QStringLiteral("1 Auge") : QStringLiteral("%1 Augen").arg(pips);
+    return pips == 1 ? QCoreApplication::translate("DicePicture", "1 Auge") : QCoreApplication::translate("DicePicture", "%1 Augen").arg(pips);
 }
 } // namespace
 
@@ -34,7 +34,7 @@ void showDicePicture(QLabel *image, int pips)
     const QImage picture = reader.read();
     if (picture.isNull()) {
         clearDicePicture(image);
-        throw KuzError(QStringLiteral("Das Würfelbild „%1“ kann nicht geladen werden.").arg(file));
+        throw KuzError(QCoreApplication::translate("DicePicture", "Das Würfelbild „%1“ kann nicht geladen werden.").arg(file));
     }
     image->setPixmap(QPixmap::fromImage(picture));
     image->setAccessibleDescription(pipsDescription(pips));

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "throwing.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -16,7 +17,7 @@ QString joined(const QStringList &names)
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QCoreApplication::translate("GameReport", " und ") + names.last();
 }
 
 QString roundInWords(const Game &game, const RoundResult &round)
@@ -27,12 +28,12 @@ QString roundInWords(const Game &game, const RoundResult &round)
     for (const int seat : winners)
         winnerNames << nameOf(game, seat);
     if (winners.empty()) {
-        parts << QStringLiteral("Runde vorbei: alle über 21, niemand gewinnt.");
+        parts << QCoreApplication::translate("GameReport", "Runde vorbei: alle über 21, niemand gewinnt.");
     } else {
         const int best = round.sums[static_cast<std::size_t>(winners.front() - 1)];
         parts << (winners.size() == 1
-                      ? QStringLiteral("Runde vorbei: %1 gewinnt mit %2 Augen.").arg(winnerNames.front()).arg(best)
-                      : QStringLiteral("Runde vorbei: %1 gewinnen mit je %2 Augen.").arg(joined(winnerNames)).arg(best));
+                      ? QCoreApplication::translate("GameReport", "Runde vorbei: %1 gewinnt mit %2 Augen.").arg(winnerNames.front()).arg(best)
+                      : QCoreApplication::translate("GameReport", "Runde vorbei: %1 gewinnen mit je %2 Augen.").arg(joined(winnerNames)).arg(best));
     }
     QStringList bust;
     QStringList points;
@@ -43,8 +44,8 @@ QString roundInWords(const Game &game, const RoundResult &round)
         points << QStringLiteral("%1 +%2").arg(nameOf(game, seat)).arg(round.gained[i]);
     }
     if (!bust.isEmpty())
-        parts << QStringLiteral("Über 21: %1.").arg(joined(bust));
-    parts << QStringLiteral("Punkte: %1.").arg(points.join(QStringLiteral(", ")));
+        parts << QCoreApplication::translate("GameReport", "Über 21: %1.").arg(joined(bust));
+    parts << QCoreApplication::translate("GameReport", "Punkte: %1.").arg(points.join(QStringLiteral(", ")));
     return parts.join(QLatin1Char(' '));
 }
 } // namespace
@@ -52,15 +53,15 @@ QString roundInWords(const Game &game, const RoundResult &round)
 QString sumInWords(int sum)
 {
     if (sum == kTarget)
-        return QStringLiteral("%1 Augen, genau 21").arg(sum);
+        return QCoreApplication::translate("GameReport", "%1 Augen, genau 21").arg(sum);
     if (sum > kTarget)
-        return QStringLiteral("%1 Augen, über 21").arg(sum);
-    return QStringLiteral("%1 Augen").arg(sum);
+        return QCoreApplication::translate("GameReport", "%1 Augen, über 21").arg(sum);
+    return QCoreApplication::translate("GameReport", "%1 Augen").arg(sum);
 }
 
 QString turnPrompt(const Game &game, const QString &buttonCaption)
 {
-    return QStringLiteral("%1 ist am Zug: „%2“ drücken.").arg(nameOf(game, game.currentSeat()), buttonCaption);
+    return QCoreApplication::translate("GameReport", "%1 ist am Zug: „%2“ drücken.").arg(nameOf(game, game.currentSeat()), buttonCaption);
 }
 
 QString gameStatus(const Game &game, const QString &buttonCaption)
@@ -84,7 +85,7 @@ QString throwInWords(int throwNo, const ThrowSheet &sheet)
         faces << QString::number(pips);
         sum += pips;
     }
-    return QStringLiteral("%1. Wurf: %2 = %3; zusammen %4")
+    return QCoreApplication::translate("GameReport", "%1. Wurf: %2 = %3; zusammen %4")
         .arg(throwNo)
         .arg(faces.join(QStringLiteral(", ")))
         .arg(sum)

@@ -16,7 +16,7 @@ void TurnWindow::setVisible(bool visible)
 
 void TurnWindow::setThrower(const QString &name)
 {
-    const QString text = QStringLiteral("Am Zug: %1").arg(name);
+    const QString text = tr("Am Zug: %1").arg(name);
     if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
         label->setText(text);
     setAccessibleDescription(text);

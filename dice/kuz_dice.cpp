@@ -48,9 +48,9 @@ TfDice::TfDice(QWidget *parent)
     imDices = {ui->imDice1, ui->imDice2, ui->imDice3};
     // For screen readers; a die's description says its pips.
     for (int p = 1; p <= 3; ++p)
-        imDices[static_cast<std::size_t>(p - 1)]->setAccessibleName(QStringLiteral("Würfel %1").arg(p));
-    ui->edScore->setAccessibleName(QStringLiteral("Augen dieses Wurfs"));
-    ui->edTotal->setAccessibleName(QStringLiteral("Augen aller Würfe"));
+        imDices[static_cast<std::size_t>(p - 1)]->setAccessibleName(tr("Würfel %1").arg(p));
+    ui->edScore->setAccessibleName(tr("Augen dieses Wurfs"));
+    ui->edTotal->setAccessibleName(tr("Augen aller Würfe"));
 }
 
 TfDice::~TfDice() = default;
@@ -85,7 +85,7 @@ void TfDice::FormActivate()
     m_throw.reset(sDiceMethod);
     for (QLabel *image : imDices)
         clearDicePicture(image);
-    ui->laTotal->setText(QStringLiteral("Total nach einem Wurf:"));
+    ui->laTotal->setText(tr("Total nach einem Wurf:"));
     for (QLineEdit *box : {ui->edScore, ui->edTotal}) {
         box->clear();
         setSumColour(box, SumColour::Default);
@@ -107,9 +107,9 @@ void TfDice::showControls()
     // A disabled "Fertig" says why, to the eye and to a screen reader.
     QString why;
     if (m_throw.rolling())
-        why = QStringLiteral("Die Würfel rollen noch.");
+        why = tr("Die Würfel rollen noch.");
     else if (!m_throw.mayFinish())
-        why = QStringLiteral("„Fertig“ erst nach mindestens drei Würfen.");
+        why = tr("„Fertig“ erst nach mindestens drei Würfen.");
     ui->btDone->setToolTip(why);
     ui->btDone->setAccessibleDescription(why.isEmpty() ? m_result : why);
     ui->btStop->setEnabled(m_throw.stopAvailable());
@@ -146,7 +146,7 @@ void TfDice::tiRollTimer()
         return;
     case RollingThrow::Step::Rolled:
         if (m_throw.throwsShown() > 1)
-            ui->laTotal->setText(QStringLiteral("Total nach %1 Würfen:").arg(m_throw.throwsShown()));
+            ui->laTotal->setText(tr("Total nach %1 Würfen:").arg(m_throw.throwsShown()));
         showFaces();
         return;
     case RollingThrow::Step::Ended:

@@ -52,10 +52,10 @@ void TfDice2::FormCreate()
     // For screen readers: which throw and die a box is for.
     for (int t = 1; t <= 4; ++t) {
         for (int d = 1; d <= 3; ++d)
-            dieBox(t, d)->setAccessibleName(QStringLiteral("%1. Wurf, Würfel %2").arg(t).arg(d));
-        edDices[static_cast<std::size_t>(t - 1)][3]->setAccessibleName(QStringLiteral("Summe des %1. Wurfs").arg(t));
+            dieBox(t, d)->setAccessibleName(tr("%1. Wurf, Würfel %2").arg(t).arg(d));
+        edDices[static_cast<std::size_t>(t - 1)][3]->setAccessibleName(tr("Summe des %1. Wurfs").arg(t));
     }
-    ui->edHelp->setAccessibleName(QStringLiteral("Hinweis"));
+    ui->edHelp->setAccessibleName(tr("Hinweis"));
 }
 
 QLineEdit *TfDice2::dieBox(int throwNo, int die) const
@@ -130,16 +130,16 @@ void TfDice2::btDoneClick()
     QString problem;
     switch (entryProblem(iSheet)) {
     case EntryProblem::FirstThrowIncomplete:
-        problem = QStringLiteral("Beim ersten Wurf müssen alle 3 Würfel benutzt werden");
+        problem = tr("Beim ersten Wurf müssen alle 3 Würfel benutzt werden");
         break;
     case EntryProblem::TooFewThrows:
-        problem = QStringLiteral("Es muss mindestens 3x gewürfelt werden");
+        problem = tr("Es muss mindestens 3x gewürfelt werden");
         break;
     case EntryProblem::None:
         break;
     }
     if (!problem.isEmpty()) {
-        QMessageBox message(QMessageBox::Critical, QStringLiteral("Eingabefehler"), problem + QLatin1Char('!'),
+        QMessageBox message(QMessageBox::Critical, tr("Eingabefehler"), problem + QLatin1Char('!'),
                             QMessageBox::Ok, this);
         message.exec();
         return;

@@ -1,7 +1,9 @@
 #include "helptext.h"
 
+#include <QCoreApplication>
+
 // Headings are underlined to their own length; the lists line up in a monospaced font.
-static const char kManual[] = R"(Das Programm "Kullerzahl" ist ein freies Würfelspiel für 1 bis 3 Spieler (wer allein spielt, spielt gegen den Computer). Ziel des Spiels ist es, mit der Summe der gewürfelten Augen die Zahl 21 zu erreichen oder ihr so nahe wie möglich zu kommen.
+static const char kManual[] = QT_TRANSLATE_NOOP("Manual", R"(Das Programm "Kullerzahl" ist ein freies Würfelspiel für 1 bis 3 Spieler (wer allein spielt, spielt gegen den Computer). Ziel des Spiels ist es, mit der Summe der gewürfelten Augen die Zahl 21 zu erreichen oder ihr so nahe wie möglich zu kommen.
 
 Das Spiel ist vor allem für Kinder gedacht. Deshalb kann man statt mit den Würfeln des Programms auch mit echten Würfeln spielen; die gewürfelten Augen werden dann in das Programm eingetippt. Das Zusammenzählen der Würfe und die Auswertung der Runden (das Verteilen der Punkte) übernimmt immer das Programm.
 
@@ -59,9 +61,9 @@ Mit der Würfelmethode "Anwendung" oder "Interaktiv" öffnet sich das Würfelfen
 Mit "Echte Würfel" öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit "Fertig" endet der Zug.
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
-Viel Glück beim Würfeln und viel Spaß mit "Kullerzahl"!)";
+Viel Glück beim Würfeln und viel Spaß mit "Kullerzahl"!)");
 
 QString helpText()
 {
-    return QString::fromUtf8(kManual);
+    return QCoreApplication::translate("Manual", kManual);
 }

@@ -40,7 +40,7 @@ TfHelp::~TfHelp() = default;
 void TfHelp::FormCreate()
 {
     ui->Memo1->setPlainText(helpText());
-    ui->Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
+    ui->Memo1->setAccessibleName(tr("Hilfetext"));
 }
 
 void TfHelp::btCloseClick()

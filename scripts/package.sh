@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # CPack reads the shared-library dependencies with dpkg-shlibdeps, which needs `file`.
-scripts/install-deps.sh dpkg-dev file desktop-file-utils appstream
-cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-pkg -j"$(nproc)" --target kullerzahl >/dev/null
+scripts/install-deps.sh dpkg-dev file desktop-file-utils appstream lintian man-db
+# A game's program goes to /usr/games in a Debian package.
+cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-pkg -j"$(nproc)" >/dev/null
 (cd build-pkg && cpack -G DEB >/dev/null)
 deb=$(ls build-pkg/kullerzahl_*.deb | head -1)
 
@@ -20,5 +22,12 @@ done
 grep -qx 'Path=/usr/share/kullerzahl' "$root/usr/share/applications/kullerzahl.desktop" \
     || { echo "FAIL: the desktop entry's Path is not /usr/share/kullerzahl" >&2; exit 1; }
 bash tests/check_install.sh build-pkg "$root" >/dev/null
+# Debian's own judgement of the package: errors fail, warnings are shown.
+lintian_out=$(lintian --allow-root "$deb" 2>&1 || true)
+[ -n "$lintian_out" ] && echo "$lintian_out"
+if grep -q '^E:' <<<"$lintian_out"; then
+    echo "FAIL: lintian reports errors" >&2
+    exit 1
+fi
 echo "$deb: depends on $depends"
 echo "1 passed, 0 failed"

@@ -22,8 +22,6 @@
 #include <QStatusBar>
 
 namespace {
-const QString kPersonRolls = QStringLiteral("Würfeln!");
-const QString kComputerRolls = QStringLiteral("Würfelt...");
 
 std::size_t at(int oneBased)
 {
@@ -75,7 +73,7 @@ void TfKuz::applyLooks()
     // lines, so that a round's result fits with any names.
     laStatus = new QLabel(this);
     laStatus->setObjectName(QStringLiteral("laStatus"));
-    laStatus->setAccessibleName(QStringLiteral("Spielstand"));
+    laStatus->setAccessibleName(tr("Spielstand"));
     laStatus->setWordWrap(true);
     statusBar()->setFont(QApplication::font());
     statusBar()->setSizeGripEnabled(false);
@@ -116,17 +114,17 @@ void TfKuz::describeForScreenReaders()
 {
     // Three columns look alike to a screen reader; every control says whose it is. A die's
     // description says its pips (set when its picture is shown).
-    ui->Memo1->setAccessibleName(QStringLiteral("Spielregeln"));
+    ui->Memo1->setAccessibleName(tr("Spielregeln"));
     for (int seat = 1; seat <= 3; ++seat) {
-        nameBox(seat)->setAccessibleName(QStringLiteral("Name von Spieler %1").arg(seat));
+        nameBox(seat)->setAccessibleName(tr("Name von Spieler %1").arg(seat));
         findChild<QLineEdit *>(QStringLiteral("edScore%1").arg(seat))
-            ->setAccessibleName(QStringLiteral("Augen von Spieler %1 in dieser Runde").arg(seat));
+            ->setAccessibleName(tr("Augen von Spieler %1 in dieser Runde").arg(seat));
         findChild<QLineEdit *>(QStringLiteral("edTotal%1").arg(seat))
-            ->setAccessibleName(QStringLiteral("Punkte von Spieler %1").arg(seat));
+            ->setAccessibleName(tr("Punkte von Spieler %1").arg(seat));
         for (int t = 1; t <= 4; ++t)
             for (int d = 1; d <= 3; ++d)
                 findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(seat).arg(3 * (t - 1) + d))
-                    ->setAccessibleName(QStringLiteral("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(t).arg(d));
+                    ->setAccessibleName(tr("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(t).arg(d));
     }
 }
 
@@ -135,6 +133,12 @@ void TfKuz::connectHandlers()
     const auto onTrigger = [this](QAction *item, void (TfKuz::*handler)()) {
         connect(item, &QAction::triggered, this, guardedSlot(this, handler));
     };
+    // The desktop's own keys for these commands, shown in the menus.
+    ui->mGameNew->setShortcut(QKeySequence::New);
+    // Not every platform theme names a key for Quit; Ctrl+Q is the desktops' common one.
+    const QKeySequence quit(QKeySequence::Quit);
+    ui->mGameExit->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
+    ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
     onTrigger(ui->mGameNew, &TfKuz::mGameNewClick);
     onTrigger(ui->mGameExit, &TfKuz::mGameExitClick);
     onTrigger(ui->mSettingsPlayers2, &TfKuz::mSettingsPlayers2Click);
@@ -332,7 +336,7 @@ void TfKuz::showPoints()
             edTotals[at(seat)]->clear();
         QString said;
         if (points)
-            said = *points == 1 ? QStringLiteral("1 Punkt") : QStringLiteral("%1 Punkte").arg(*points);
+            said = *points == 1 ? tr("1 Punkt") : tr("%1 Punkte").arg(*points);
         edTotals[at(seat)]->setAccessibleDescription(said);
     }
 }
@@ -352,7 +356,7 @@ void TfKuz::showSettings()
         scoring[at(mode)]->setEnabled(m_game.scoringModeAvailable(mode));
     }
     ui->edPlayer1->setReadOnly(m_game.computerPlays());
-    ui->btRoll1->setText(m_game.computerPlays() ? kComputerRolls : kPersonRolls);
+    ui->btRoll1->setText(m_game.computerPlays() ? tr("Würfelt...") : tr("Würfeln!"));
 }
 
 void TfKuz::showStatus()
@@ -362,12 +366,12 @@ void TfKuz::showStatus()
     laStatus->setToolTip(status);
     for (int seat = 1; seat <= 3; ++seat) {
         const QString name = QString::fromStdU16String(m_game.name(seat));
-        edScores[at(seat)]->setToolTip(QStringLiteral("Augen von %1 in dieser Runde").arg(name));
-        edTotals[at(seat)]->setToolTip(QStringLiteral("Punkte von %1 in diesem Spiel").arg(name));
+        edScores[at(seat)]->setToolTip(tr("Augen von %1 in dieser Runde").arg(name));
+        edTotals[at(seat)]->setToolTip(tr("Punkte von %1 in diesem Spiel").arg(name));
         // The enabled button tells a screen reader where the game stands, whenever it has the
         // focus and whenever that changes while it has it.
         QPushButton *button = rollButton(seat);
-        const QString description = seat == m_game.currentSeat() ? status : QStringLiteral("%1 würfelt").arg(name);
+        const QString description = seat == m_game.currentSeat() ? status : tr("%1 würfelt").arg(name);
         if (button->accessibleDescription() == description)
             continue;
         button->setAccessibleDescription(description);
@@ -443,8 +447,8 @@ void TfKuz::edPlayerEditingDone(int seat)
         return;
     showName(seat); // the stored name, back in the box
     bRefusingName = true;
-    QMessageBox message(QMessageBox::Warning, QStringLiteral("Eingabefehler"),
-                        QStringLiteral("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
+    QMessageBox message(QMessageBox::Warning, tr("Eingabefehler"),
+                        tr("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
     message.exec();
     bRefusingName = false;
 }
@@ -465,10 +469,11 @@ void TfKuz::mHelpHelpClick()
 
 void TfKuz::mHelpAboutClick()
 {
-    const QString date = QLocale(QLocale::German).toString(QDate::fromString(QStringLiteral(KUZ_RELEASE_DATE), Qt::ISODate),
-                                                           QStringLiteral("d. MMMM yyyy"));
-    const QString text = QStringLiteral("Kullerzahl Würfelspiel für 1 - 3 Spieler.") + QStringLiteral("\n\n")
-                         + QStringLiteral("Version %1 – vom Kullerzahl-Team, %2").arg(QStringLiteral(KUZ_VERSION), date);
-    QMessageBox about(QMessageBox::Information, QStringLiteral("Über \"Kullerzahl\""), text, QMessageBox::Ok, this);
+    // In the language of the game, which is the default locale.
+    const QString date = QLocale().toString(QDate::fromString(QStringLiteral(KUZ_RELEASE_DATE), Qt::ISODate),
+                                            tr("d. MMMM yyyy", "date format"));
+    const QString text = tr("Kullerzahl Würfelspiel für 1 - 3 Spieler.") + QStringLiteral("\n\n")
+                         + tr("Version %1 – vom Kullerzahl-Team, %2").arg(QStringLiteral(KUZ_VERSION), date);
+    QMessageBox about(QMessageBox::Information, tr("Über \"Kullerzahl\""), text, QMessageBox::Ok, this);
     about.exec();
 }

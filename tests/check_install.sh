@@ -14,7 +14,14 @@ fi
 prefix=$root/usr
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ -x "$prefix/bin/kullerzahl" ] || fail "no executable in bin/"
+[ -x "$prefix/bin/kullerzahl" ] || [ -x "$prefix/games/kullerzahl" ] || fail "no executable in bin/ or games/"
+man=$prefix/share/man/man6/kullerzahl.6.gz
+[ -f "$man" ] || fail "no manual page"
+if command -v man >/dev/null; then
+    warnings=$(MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+fi
+[ -f "$prefix/share/doc/kullerzahl/copyright" ] || fail "no copyright file"
 for pips in 1 2 3 4 5 6; do
     [ -s "$prefix/share/kullerzahl/dices/dice$pips.jpg" ] || fail "dice$pips.jpg missing"
 done

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void wholeRoundWithTheKeyboard();
     void realDiceWithTheKeyboard();
     void menusOpenWithTheirKeys();
+    void desktopShortcuts();
     void screenReadersHearWhatIsShown_data();
     void screenReadersHearWhatIsShown();
 
@@ -94,6 +95,26 @@ void TestKeyboard::realDiceWithTheKeyboard()
     QVERIFY(QTest::qWaitForWindowActive(table()));
     QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(table(), "btRoll1"));
     QCOMPARE(control<QLineEdit>(table(), "edScore2")->text(), QStringLiteral("20"));
+}
+
+void TestKeyboard::desktopShortcuts()
+{
+    // The desktop's keys: Ctrl+N a new game, F1 the help (and away again), Ctrl+Q the end.
+    QCOMPARE(control<QAction>(table(), "mGameNew")->shortcut(), QKeySequence(QKeySequence::New));
+    playScripted(1, Pips{{{6, 6, 6}}}, 18);
+    QVERIFY(!points(1)->text().isEmpty());
+    QTest::keyClick(table(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(points(1)->text().isEmpty());
+
+    QTest::keyClick(table(), Qt::Key_F1);
+    QVERIFY(windows.fHelp->isVisible());
+    table()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+    QTest::keyClick(table(), Qt::Key_F1);
+    QVERIFY(!windows.fHelp->isVisible());
+
+    QTest::keyClick(table(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!table()->isVisible());
 }
 
 void TestKeyboard::menusOpenWithTheirKeys()
