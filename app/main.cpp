@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -42,7 +43,9 @@ void answerCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    answerCommandLine(argc, argv);
+    // Only options can ask for an answer; a plain start goes straight to the windows.
+    if (std::any_of(argv + 1, argv + argc, [](const char *arg) { return arg[0] == '-'; }))
+        answerCommandLine(argc, argv);
 
     QApplication app(argc, argv);
     describeProgram();
@@ -54,8 +57,10 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     parser.process(app);
 
+    // The sizes a title bar and a task switcher use; the desktop's larger icons come from the
+    // installed theme icon.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/kullerzahl-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
 

@@ -6,6 +6,7 @@
 #include "styling.h"
 
 #include <QFont>
+#include <QTextDocument>
 
 TfHelp::TfHelp(QWidget *parent)
     : QDialog(parent)
@@ -21,16 +22,6 @@ TfHelp::TfHelp(QWidget *parent)
     setPixelFont(this, 18);
     setPixelFont(ui->StaticText1, 20, true);
 
-    // Consolas where it is installed, otherwise the system's monospaced font: the lists' columns
-    // line up only in a monospaced font.
-    QFont mono(QStringLiteral("Consolas"));
-    mono.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setFixedPitch(true);
-    mono.setPixelSize(17);
-    ui->Memo1->setFont(mono);
-
     connect(ui->btClose, &QPushButton::clicked, this, guardedSlot(this, &TfHelp::btCloseClick));
     FormCreate();
 }
@@ -39,8 +30,26 @@ TfHelp::~TfHelp() = default;
 
 void TfHelp::FormCreate()
 {
-    ui->Memo1->setPlainText(helpText());
     ui->Memo1->setAccessibleName(tr("Hilfetext"));
+}
+
+void TfHelp::showEvent(QShowEvent *event)
+{
+    // The manual is laid out when it is first asked for, not at the game's start, where its
+    // monospaced font would be looked up and its text laid out for nothing.
+    if (ui->Memo1->document()->isEmpty()) {
+        // Consolas where it is installed, otherwise the system's monospaced font: the lists'
+        // columns line up only in a monospaced font.
+        QFont mono(QStringLiteral("Consolas"));
+        mono.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
+                          QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+        mono.setStyleHint(QFont::TypeWriter);
+        mono.setFixedPitch(true);
+        mono.setPixelSize(17);
+        ui->Memo1->setFont(mono);
+        ui->Memo1->setPlainText(helpText());
+    }
+    QDialog::showEvent(event);
 }
 
 void TfHelp::btCloseClick()

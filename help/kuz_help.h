@@ -17,6 +17,9 @@ public:
     explicit TfHelp(QWidget *parent = nullptr);
     ~TfHelp() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void FormCreate();
     void btCloseClick();

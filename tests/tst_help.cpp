@@ -28,7 +28,13 @@ private Q_SLOTS:
     void aboutNamesGameVersionAndDate();
 
 private:
-    QStringList manual() { return control<QPlainTextEdit>(windows.fHelp.get(), "Memo1")->toPlainText().split(QLatin1Char('\n')); }
+    // The manual as the help window shows it, opened through the menu.
+    QStringList manual()
+    {
+        if (!windows.fHelp->isVisible())
+            item("mHelpHelp")->trigger();
+        return control<QPlainTextEdit>(windows.fHelp.get(), "Memo1")->toPlainText().split(QLatin1Char('\n'));
+    }
 };
 
 void TestHelp::helpCommandShowsAndHidesTheWindow()
@@ -79,6 +85,7 @@ void TestHelp::helpWindowLooksAsDrawn()
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+    item("mHelpHelp")->trigger(); // the manual's font is chosen when it is first shown
     QVERIFY(QFontInfo(memo->font()).fixedPitch());
 }
 

@@ -1,0 +1,96 @@
+// Where the game's start-up goes, from main() to the table's first painted frame: the steps of
+// app/main.cpp one by one, each window's creation on its own, showing, and the first paint.
+// Prints one line per step with its milliseconds.
+
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
+#include "kuz_help.h"
+#include "kuz_main.h"
+#include "language.h"
+#include "random.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QPaintEvent>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+QElapsedTimer sinceMain;
+std::vector<std::pair<const char *, double>> steps;
+double last = 0;
+
+void step(const char *name)
+{
+    const double now = double(sinceMain.nsecsElapsed()) / 1e6;
+    steps.emplace_back(name, now - last);
+    last = now;
+}
+
+// Notes the end of the table's first paint.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            static_cast<QWidget *>(watched)->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool painted = false;
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    sinceMain.start();
+    QApplication app(argc, argv);
+    step("QApplication");
+    installTranslations(app, languageFor(QLocale::system().uiLanguages()));
+    step("translations");
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/kullerzahl-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    step("window icon set");
+    Random::seed(1);
+    {
+        // What every Qt window pays once: the style, the palette and the font database.
+        QLabel first(QStringLiteral("Kullerzahl."));
+        first.fontMetrics().horizontalAdvance(first.text());
+    }
+    step("first widget (style, fonts)");
+
+    auto table = std::make_unique<TfKuz>();
+    step("table created (form, looks, new game)");
+    auto *dice = new TfDice(table.get());
+    step("rolling window created");
+    auto help = std::make_unique<TfHelp>();
+    step("help window created");
+    auto *dice2 = new TfDice2(table.get());
+    step("entry window created");
+    table->setWindows(dice, help.get(), dice2);
+
+    FirstPaint paint;
+    table->installEventFilter(&paint);
+    table->show();
+    step("table shown (native window, icon, map)");
+    QApplication::exec();
+    step("event loop to the first paint");
+
+    double total = 0;
+    for (const auto &[name, ms] : steps) {
+        std::printf("%-45s %7.2f ms\n", name, ms);
+        total += ms;
+    }
+    std::printf("%-45s %7.2f ms\n", "main() to the first painted frame", total);
+    return 0;
+}
