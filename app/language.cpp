@@ -17,18 +17,30 @@ Language languageFor(const QStringList &uiLanguages)
     return Language::German;
 }
 
-void installTranslations(QCoreApplication &app, Language language)
+void installGameTranslation(QCoreApplication &app, Language language)
 {
-    const QLocale locale(language == Language::English ? QLocale::English : QLocale::German);
-    QLocale::setDefault(locale);
+    QLocale::setDefault(QLocale(language == Language::English ? QLocale::English : QLocale::German));
+    // The game's texts are German at the source.
     if (language == Language::English) {
-        // The game's texts are German at the source; Qt's are English at the source.
         auto *game = new QTranslator(&app);
         if (game->load(QStringLiteral(":/i18n/kullerzahl_en.qm")))
             QCoreApplication::installTranslator(game);
-        return;
     }
+}
+
+void installQtTranslation(QCoreApplication &app, Language language)
+{
+    // Qt's texts are English at the source.
+    if (language == Language::English)
+        return;
     auto *qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
+}
+
+void installTranslations(QCoreApplication &app, Language language)
+{
+    installGameTranslation(app, language);
+    installQtTranslation(app, language);
 }

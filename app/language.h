@@ -11,6 +11,12 @@ enum class Language { German, English };
 // LC_ALL, LC_MESSAGES and LANG): the first of them that the game speaks; German where none is.
 Language languageFor(const QStringList &uiLanguages);
 
-// Makes app speak language: the game's translation, Qt's own texts (dialog buttons, a text
-// box's menu) and the default locale for dates.
+// Makes app speak language: the game's translation and the default locale for dates.
+void installGameTranslation(QCoreApplication &app, Language language);
+
+// Qt's own texts in language (dialog buttons, a text box's menu). Qt makes them only when they
+// are shown, so this may come after the first frame.
+void installQtTranslation(QCoreApplication &app, Language language);
+
+// Both of the above.
 void installTranslations(QCoreApplication &app, Language language);

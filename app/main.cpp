@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace {
 void describeProgram()
@@ -39,6 +42,37 @@ void answerCommandLine(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 }
+// The sizes a title bar and a task switcher use; larger ones come from the installed theme.
+void setWindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/kullerzahl-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+}
+
+// Runs an action once, after a window's first paint.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *window, std::function<void()> action)
+        : m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, m_action);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,19 +84,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     describeProgram();
     QApplication::setDesktopFileName(QStringLiteral("kullerzahl"));
-    installTranslations(app, languageFor(QLocale::system().uiLanguages()));
+    const Language language = languageFor(QLocale::system().uiLanguages());
+    installGameTranslation(app, language);
     // What is left after Qt took its own options must be nothing the game does not know.
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);
-
-    // The sizes a title bar and a task switcher use; the desktop's larger icons come from the
-    // installed theme icon.
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/kullerzahl-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
 
     // Every run throws other dice: the one generator is seeded once, here.
     const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -71,5 +99,11 @@ int main(int argc, char *argv[])
 
     const KuzWindows windows = createWindows();
     windows.fKuz->show();
+    // The icon and Qt's own texts follow the first frame: reading them would hold the table
+    // back, and both are needed only a moment later.
+    FirstPaint afterFirstFrame(windows.fKuz.get(), [&app, language] {
+        setWindowIcon();
+        installQtTranslation(app, language);
+    });
     return QApplication::exec();
 }

@@ -1,7 +1,13 @@
 """Runs the benchmarks under a virtual display and prints one table.
 
-Start-up is the time from exec to the window being mapped on screen (seen by polling xdotool),
-with the resident memory at that moment, for the game and for a bare Qt window.
+Start-up is the time from exec to the window's first map and expose on the display, waited for
+by bench/firstframe on the X connection (no polling), with the resident memory at that moment,
+for the game and for a bare Qt window, interleaved run by run so that any drift of the
+machine's load falls on both alike.
+
+    report.py BUILD                 the whole table
+    report.py BUILD --startup       start-up only
+    report.py BUILD --breakdown     where the game's start-up goes, step by step
 """
 import os
 import re
@@ -12,53 +18,52 @@ import time
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-RUNS = 9
+RUNS = 41
 
 
 def start_xvfb():
-    for n in range(90, 100):
-        display = f":{n}"
-        if os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            continue
-        proc = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
-        if proc.poll() is None:
-            return proc, display
-    sys.exit("no free display for Xvfb")
+    """A virtual display on a free number, which Xvfb picks and tells through a pipe."""
+    read, write = os.pipe()
+    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        sys.exit("Xvfb did not start")
+    return proc, f":{number}"
 
 
-def rss_kib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+def first_frame(program, title, env):
+    """Milliseconds from exec to the window's first expose, and the resident memory then (MiB)."""
+    for attempt in range(3):
+        run = subprocess.run([os.path.join(build, "bench", "firstframe"), title, program], cwd=root, env=env,
+                             capture_output=True, text=True)
+        if run.returncode == 0:
+            out = run.stdout.split()
+            return float(out[0]), int(out[1]) / 1024
+        print(f"firstframe {title}: {run.stderr.strip().splitlines()[-1:]}; again", file=sys.stderr)
+    sys.exit(f"firstframe {title} failed three times")
 
 
-def startup(command, title, env):
-    """Seconds from exec to the mapped window, and the resident memory then (KiB)."""
-    began = time.perf_counter()
-    proc = subprocess.Popen(command, cwd=root, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        while True:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                   env=env, capture_output=True).stdout.strip()
-            if found:
-                return time.perf_counter() - began, rss_kib(proc.pid)
-            if proc.poll() is not None:
-                sys.exit(f"{command[0]} ended before showing a window")
-    finally:
-        proc.kill()
-        proc.wait()
-
-
-def measure(command, title, env):
-    startup(command, title, env)  # warm-up: caches and fonts
-    samples = [startup(command, title, env) for _ in range(RUNS)]
-    times = sorted(s[0] * 1000 for s in samples)
-    memory = sorted(s[1] / 1024 for s in samples)
-    return statistics.median(times), times[-1] - times[0], statistics.median(memory)
+def startup(env):
+    """Median and interquartile spread of both programs' start-ups, and the memory medians."""
+    game = [os.path.join(build, "app", "kullerzahl"), "Kullerzahl"]
+    bare = [os.path.join(build, "bench", "bare_window"), "Bare"]
+    first_frame(*game, env)  # warm-up: caches and fonts
+    first_frame(*bare, env)
+    samples = {"game": [], "bare": []}
+    for run in range(RUNS):
+        # Alternate which goes first, so neither always follows the other.
+        order = [("game", game), ("bare", bare)] if run % 2 == 0 else [("bare", bare), ("game", game)]
+        for name, (program, title) in order:
+            samples[name].append(first_frame(program, title, env))
+    result = {}
+    for name, runs in samples.items():
+        times = sorted(r[0] for r in runs)
+        quartiles = statistics.quantiles(times, n=4)
+        result[name] = (statistics.median(times), quartiles[2] - quartiles[0], statistics.median(r[1] for r in runs))
+    return result
 
 
 def qbenchmark(env):
@@ -73,31 +78,41 @@ def qbenchmark(env):
 
 
 def main():
+    mode = sys.argv[2] if len(sys.argv) > 2 else ""
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     try:
-        game = measure([os.path.join(build, "app", "kullerzahl")], "Kullerzahl", env)
-        bare = measure([os.path.join(build, "bench", "bare_window")], "Bare", env)
+        if mode == "--breakdown":
+            subprocess.run([os.path.join(build, "bench", "startup_breakdown")], cwd=root, env=env, check=True,
+                           stderr=subprocess.DEVNULL)
+            return
+        times = startup(env)
+        game, bare = times["game"], times["bare"]
+        if mode == "--startup":
+            print(f"start-up median {game[0]:.1f} ms (IQR {game[1]:.1f}) against {bare[0]:.1f} ms (IQR {bare[1]:.1f}): "
+                  f"ratio {game[0] / bare[0]:.3f}")
+            return
         ticks = qbenchmark(env)
         timing = subprocess.run([os.path.join(build, "bench", "bench_throw_timing"), "24"], cwd=root, env=env,
                                 capture_output=True, text=True, check=True).stdout.split()
     finally:
-        xvfb.kill()
+        xvfb.terminate()  # lets Xvfb remove its socket
+        xvfb.wait()
 
     throws, median_dev, worst_dev, worst_gap = int(timing[0]), *map(float, timing[1:])
     rows = [
-        ("Start-up to mapped window, kullerzahl", f"{game[0]:.0f} ms (spread {game[1]:.0f} ms)", ""),
-        ("Start-up to mapped window, bare Qt window", f"{bare[0]:.0f} ms (spread {bare[1]:.0f} ms)", ""),
-        ("Start-up ratio of medians", f"{game[0] / bare[0]:.2f}", "at most 1.25"),
+        ("Start-up to the first expose, kullerzahl", f"{game[0]:.0f} ms (IQR {game[1]:.0f} ms)", ""),
+        ("Start-up to the first expose, bare Qt window", f"{bare[0]:.0f} ms (IQR {bare[1]:.0f} ms)", ""),
+        ("Start-up ratio of medians", f"{game[0] / bare[0]:.2f}", "at most 1.10"),
         ("Resident memory then, kullerzahl", f"{game[2]:.1f} MiB", f"at most {bare[2] + 8:.1f} MiB"),
         ("Resident memory then, bare Qt window", f"{bare[2]:.1f} MiB", ""),
         ("Rolling tick, three dice, pictures loaded", f"{ticks.get('rollingTickWithThreeDice', float('nan')):.3f} ms", "at most 2 ms"),
-        ("Computer turn, pictures loaded", f"{ticks.get('computerTurn', float('nan')):.3f} ms", "at most 16 ms"),
+        ("Seat 2's scripted press and the computer's turn, pictures loaded", f"{ticks.get('computerTurn', float('nan')):.3f} ms", "at most 16 ms"),
         (f"\"application\" throw, press to end ({throws} throws): median deviation from 1100 ms", f"{median_dev:+.1f} ms", ""),
         ("  worst deviation from 1100 ms", f"{worst_dev:.1f} ms", "at most 25 ms"),
         ("  worst gap between two ticks", f"{worst_gap:.1f} ms", "at most 130 ms"),
     ]
-    print(f"Kullerzahl benchmarks: {os.cpu_count()} cores, {RUNS} start-ups each after a warm-up, Xvfb")
+    print(f"Kullerzahl benchmarks: {os.cpu_count()} cores, {RUNS} start-ups of each, interleaved, after a warm-up; Xvfb")
     width = max(len(r[0]) for r in rows)
     print(f"| {'measure'.ljust(width)} | result | target |")
     print(f"|{'-' * (width + 2)}|---|---|")

@@ -1,5 +1,6 @@
 // Where the game's start-up goes, from main() to the table's first painted frame: the steps of
 // app/main.cpp one by one, each window's creation on its own, showing, and the first paint.
+// (The window icon and Qt's own translation come after the first frame, so they are not here.)
 // Prints one line per step with its milliseconds.
 
 #include "kuz_dice.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QPaintEvent>
@@ -54,13 +54,8 @@ int main(int argc, char *argv[])
     sinceMain.start();
     QApplication app(argc, argv);
     step("QApplication");
-    installTranslations(app, languageFor(QLocale::system().uiLanguages()));
-    step("translations");
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/kullerzahl-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
-    step("window icon set");
+    installGameTranslation(app, languageFor(QLocale::system().uiLanguages()));
+    step("the game's translation");
     Random::seed(1);
     {
         // What every Qt window pays once: the style, the palette and the font database.

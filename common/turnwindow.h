@@ -25,4 +25,10 @@ protected:
 
     // Resets the window for a new turn; runs once each time the window is shown.
     virtual void FormActivate() = 0;
+    // Sets the window's fonts and colours, once, before it is first shown: a window that the
+    // game's start does not show does not hold the start back with font lookups.
+    virtual void applyLooks() = 0;
+
+private:
+    bool m_looksApplied = false;
 };

@@ -24,12 +24,6 @@ TfDice::TfDice(QWidget *parent)
     ui->setupUi(this);
     removeTitleBarButtons(this);
     setFixedSize(size());
-    setPixelFont(this, 18);
-    setPixelFont(ui->StaticText1, 17, true);
-    setPixelFont(ui->laTotal, 18, false, true);
-    // A little smaller than the window's font, so " 1 Würfel" fits its button in any font.
-    for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3})
-        setPixelFont(radio, 16);
 
     tiRoll = new QTimer(this);
     tiRoll->setObjectName(QStringLiteral("tiRoll"));
@@ -54,6 +48,16 @@ TfDice::TfDice(QWidget *parent)
 }
 
 TfDice::~TfDice() = default;
+
+void TfDice::applyLooks()
+{
+    setPixelFont(this, 18);
+    setPixelFont(ui->StaticText1, 17, true);
+    setPixelFont(ui->laTotal, 18, false, true);
+    // A little smaller than the window's font, so " 1 Würfel" fits its button in any font.
+    for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3})
+        setPixelFont(radio, 16);
+}
 
 void TfDice::setDiceMethod(DiceMethod method)
 {

@@ -36,6 +36,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void applyLooks() override;
     void hideEvent(QHideEvent *event) override;
 
 private:

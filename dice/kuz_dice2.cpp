@@ -19,27 +19,34 @@ TfDice2::TfDice2(QWidget *parent)
     ui->setupUi(this);
     removeTitleBarButtons(this);
     setMinimumSize(size());
-    setPixelFont(this, 18);
-    setPixelFont(ui->StaticText1, 17, true);
-    setBackground(ui->edHelp, cream());
 
     FormCreate();
 
     for (int t = 1; t <= 4; ++t) {
         for (int d = 1; d <= 3; ++d) {
             QLineEdit *box = dieBox(t, d);
-            setPixelFont(box, 20);
             box->installEventFilter(this);
             box->setContextMenuPolicy(Qt::NoContextMenu);
             box->setAcceptDrops(false);
             connect(box, &QLineEdit::textChanged, this, [this, t, d] { guarded([&] { CheckEntry(t, d); }); });
         }
-        setPixelFont(edDices[static_cast<std::size_t>(t - 1)][3], 20, true);
     }
     connect(ui->btDone, &QPushButton::clicked, this, guardedSlot(this, &TfDice2::btDoneClick));
 }
 
 TfDice2::~TfDice2() = default;
+
+void TfDice2::applyLooks()
+{
+    setPixelFont(this, 18);
+    setPixelFont(ui->StaticText1, 17, true);
+    setBackground(ui->edHelp, cream());
+    for (int t = 1; t <= 4; ++t) {
+        for (int d = 1; d <= 3; ++d)
+            setPixelFont(dieBox(t, d), 20);
+        setPixelFont(edDices[static_cast<std::size_t>(t - 1)][3], 20, true);
+    }
+}
 
 void TfDice2::FormCreate()
 {

@@ -27,6 +27,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void applyLooks() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -19,8 +19,6 @@ TfHelp::TfHelp(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(size());
     move(122, 22);
-    setPixelFont(this, 18);
-    setPixelFont(ui->StaticText1, 20, true);
 
     connect(ui->btClose, &QPushButton::clicked, this, guardedSlot(this, &TfHelp::btCloseClick));
     FormCreate();
@@ -35,9 +33,11 @@ void TfHelp::FormCreate()
 
 void TfHelp::showEvent(QShowEvent *event)
 {
-    // The manual is laid out when it is first asked for, not at the game's start, where its
-    // monospaced font would be looked up and its text laid out for nothing.
+    // The looks and the manual are laid out when they are first asked for, not at the game's
+    // start, where their fonts would be looked up and the text laid out for nothing.
     if (ui->Memo1->document()->isEmpty()) {
+        setPixelFont(this, 18);
+        setPixelFont(ui->StaticText1, 20, true);
         // Consolas where it is installed, otherwise the system's monospaced font: the lists'
         // columns line up only in a monospaced font.
         QFont mono(QStringLiteral("Consolas"));

@@ -3,7 +3,7 @@
 # table as docs/screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh xvfb xdotool imagemagick x11-utils
+scripts/install-deps.sh xvfb xdotool imagemagick x11-utils libxcb1-dev pkgconf
 scripts/build.sh >/dev/null
 
 display=:$((90 + RANDOM % 9))

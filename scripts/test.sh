@@ -4,8 +4,9 @@
 # UndefinedBehaviorSanitizer and runs them again, where any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The desktop tests run on a virtual X screen with a window manager.
-scripts/install-deps.sh desktop-file-utils appstream xvfb openbox xdotool x11-utils
+# The desktop tests run on a virtual X screen with a window manager; the benchmarks' first-frame
+# waiter speaks to X itself.
+scripts/install-deps.sh desktop-file-utils appstream xvfb openbox xdotool x11-utils libxcb1-dev pkgconf
 scripts/build.sh
 ctest --test-dir build --output-on-failure
 

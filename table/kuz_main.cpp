@@ -33,6 +33,8 @@ TfKuz::TfKuz(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfKuz>())
 {
+    // The window's font first, so that the controls are made in it rather than changed to it.
+    setPixelFont(this, 18);
     ui->setupUi(this);
     applyLooks();
     connectHandlers();
@@ -67,7 +69,6 @@ void TfKuz::applyLooks()
     // A fixed table: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setPixelFont(this, 18);
     ui->mMenu->setFont(QApplication::font()); // menus as on the rest of the desktop
     // The status line says whose turn it is and what the last turn or round brought; two
     // lines, so that a round's result fits with any names.
@@ -75,6 +76,8 @@ void TfKuz::applyLooks()
     laStatus->setObjectName(QStringLiteral("laStatus"));
     laStatus->setAccessibleName(tr("Spielstand"));
     laStatus->setWordWrap(true);
+    // It takes the bar's width as it is: no hunt for a "nice" width at every new text.
+    laStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     statusBar()->setFont(QApplication::font());
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(laStatus, 1);
