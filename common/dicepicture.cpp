@@ -37,11 +37,14 @@ void showDicePicture(QLabel *image, int pips)
         throw KuzError(QCoreApplication::translate("DicePicture", "Das Würfelbild „%1“ kann nicht geladen werden.").arg(file));
     }
     image->setPixmap(QPixmap::fromImage(picture));
-    image->setAccessibleDescription(pipsDescription(pips));
+    // Said only when it changes: a rolling die would otherwise repeat itself ten times a second.
+    if (const QString said = pipsDescription(pips); image->accessibleDescription() != said)
+        image->setAccessibleDescription(said);
 }
 
 void clearDicePicture(QLabel *image)
 {
     image->clear();
-    image->setAccessibleDescription(QString());
+    if (!image->accessibleDescription().isEmpty())
+        image->setAccessibleDescription(QString());
 }

@@ -98,6 +98,7 @@ void TfDice::FormActivate()
     m_result.clear();
     ui->btRoll->setAccessibleDescription(QString());
     ui->rbDices3->setChecked(true);
+    radiosTakeFocus(true);
     showControls();
     ui->btRoll->setFocus();
     if (bAutoThrow)
@@ -128,13 +129,16 @@ void TfDice::btRollClick()
         tiRoll->start();
     }
     // "Würfeln" is disabled while the dice roll; its focus must not jump to a radio button
-    // meanwhile ("Stopp" takes it where it can be pressed, otherwise nothing holds it).
-    const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
-    for (QRadioButton *radio : radios)
-        radio->setFocusPolicy(Qt::NoFocus);
+    // meanwhile, also not when the window is activated during the roll ("Stopp" takes it
+    // where it can be pressed, otherwise nothing holds it until the throw has ended).
+    radiosTakeFocus(!m_throw.rolling());
     showControls();
-    for (QRadioButton *radio : radios)
-        radio->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TfDice::radiosTakeFocus(bool take)
+{
+    for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3})
+        radio->setFocusPolicy(take ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TfDice::btStopClick()
@@ -189,6 +193,7 @@ void TfDice::showThrowEnded()
     setNumber(ui->edTotal, m_throw.total());
     setSumColour(ui->edTotal, turnTotalColour(m_throw.total(), m_throw.throwNo()));
     ui->edTotal->setAccessibleDescription(sumInWords(m_throw.total()));
+    radiosTakeFocus(true);
     // The throw in words, on both buttons that can take the focus after it.
     m_result = throwInWords(m_throw.throwNo(), m_throw.sheet());
     ui->btRoll->setAccessibleDescription(m_result);

@@ -50,6 +50,7 @@ private:
     void showFaces();
     void showThrowEnded();
     void showControls();
+    void radiosTakeFocus(bool take);
 
     std::unique_ptr<Ui::TfDice> ui;
     QTimer *tiRoll = nullptr;

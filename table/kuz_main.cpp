@@ -368,7 +368,9 @@ void TfKuz::showStatus()
     laStatus->setText(status);
     laStatus->setToolTip(status);
     for (int seat = 1; seat <= 3; ++seat) {
-        const QString name = QString::fromStdU16String(m_game.name(seat));
+        // A seat out of play has no name: it is called by its number.
+        const QString name = m_game.name(seat).empty() ? tr("Spieler %1").arg(seat)
+                                                       : QString::fromStdU16String(m_game.name(seat));
         edScores[at(seat)]->setToolTip(tr("Augen von %1 in dieser Runde").arg(name));
         edTotals[at(seat)]->setToolTip(tr("Punkte von %1 in diesem Spiel").arg(name));
         // The enabled button tells a screen reader where the game stands, whenever it has the

@@ -524,6 +524,10 @@ Every player must throw three times and may, if need be, try their luck a fourth
         <source>Über &quot;Kullerzahl&quot;</source>
         <translation>About &quot;Kullerzahl&quot;</translation>
     </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Player %1</translation>
+    </message>
 </context>
 <context>
     <name>TurnWindow</name>
