@@ -48,6 +48,11 @@ QString roundInWords(const Game &game, const RoundResult &round)
     parts << QCoreApplication::translate("GameReport", "Punkte: %1.").arg(points.join(QStringLiteral(", ")));
     return parts.join(QLatin1Char(' '));
 }
+// Whose turn it is and what to press.
+QString turnPrompt(const Game &game, const QString &buttonCaption)
+{
+    return QCoreApplication::translate("GameReport", "%1 ist am Zug: „%2“ drücken.").arg(nameOf(game, game.currentSeat()), buttonCaption);
+}
 } // namespace
 
 QString sumInWords(int sum)
@@ -57,11 +62,6 @@ QString sumInWords(int sum)
     if (sum > kTarget)
         return QCoreApplication::translate("GameReport", "%1 Augen, über 21").arg(sum);
     return QCoreApplication::translate("GameReport", "%1 Augen").arg(sum);
-}
-
-QString turnPrompt(const Game &game, const QString &buttonCaption)
-{
-    return QCoreApplication::translate("GameReport", "%1 ist am Zug: „%2“ drücken.").arg(nameOf(game, game.currentSeat()), buttonCaption);
 }
 
 QString gameStatus(const Game &game, const QString &buttonCaption)

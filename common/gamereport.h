@@ -7,9 +7,6 @@ struct ThrowSheet;
 
 // What the table tells the players in words: on its status line, and to screen readers.
 
-// Whose turn it is and what to press.
-QString turnPrompt(const Game &game, const QString &buttonCaption);
-
 // Where the game stands: the result of the turn or the round just ended, then the prompt.
 QString gameStatus(const Game &game, const QString &buttonCaption);
 

@@ -153,8 +153,8 @@ void TfDice::tiRollTimer()
         tiRoll->stop(); // a stray tick: no throw is under way
         return;
     case RollingThrow::Step::Rolled:
-        if (m_throw.throwsShown() > 1)
-            ui->laTotal->setText(tr("Total nach %1 Würfen:").arg(m_throw.throwsShown()));
+        if (m_throw.throwNo() > 1)
+            ui->laTotal->setText(tr("Total nach %1 Würfen:").arg(m_throw.throwNo()));
         showFaces();
         return;
     case RollingThrow::Step::Ended:

@@ -37,7 +37,6 @@ RollingThrow::Step RollingThrow::tick(const DieFunction &die)
 {
     if (!m_rolling)
         return Step::None;
-    m_shown = m_throw;
     ++m_tick;
     bool rolls = (m_method == DiceMethod::Application && m_tick <= kRollingTicks)
                  || (m_method == DiceMethod::Interactive && m_tick != 0);

@@ -33,7 +33,6 @@ public:
 
     bool rolling() const { return m_rolling; }
     int throwNo() const { return m_throw; }    // the throw under way or last ended; 0 before the first
-    int throwsShown() const { return m_shown; } // the throw whose faces are on display
     int dice() const { return m_dice; }         // dice of the throw under way, or of the next
     const std::array<int, 3> &faces() const { return m_faces; } // the faces on display
     bool hasTotal() const { return m_hasTotal; } // a throw of this turn has ended
@@ -41,7 +40,7 @@ public:
     int total() const { return m_total; }        // the sum of all throws ended
 
     bool mayThrow() const { return m_mayThrow; }
-    bool mayFinish() const { return m_mayFinish && !m_rolling; }
+    bool mayFinish() const { return m_mayFinish; }
     // Whether one or two dice may be chosen: from the end of the first throw on.
     bool mayChooseFewerDice() const { return m_fewerDice; }
     bool stopAvailable() const { return m_method == DiceMethod::Interactive; }
@@ -54,7 +53,6 @@ private:
 
     DiceMethod m_method = DiceMethod::Application;
     int m_throw = 0;
-    int m_shown = 0;
     int m_tick = 0; // ticks of the current throw; -1 once "Stopp" came
     int m_dice = 3;
     bool m_rolling = false;

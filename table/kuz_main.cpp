@@ -110,7 +110,6 @@ void TfKuz::applyLooks()
     };
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
-    describeForScreenReaders();
 }
 
 void TfKuz::describeForScreenReaders()
@@ -120,14 +119,12 @@ void TfKuz::describeForScreenReaders()
     ui->Memo1->setAccessibleName(tr("Spielregeln"));
     for (int seat = 1; seat <= 3; ++seat) {
         nameBox(seat)->setAccessibleName(tr("Name von Spieler %1").arg(seat));
-        findChild<QLineEdit *>(QStringLiteral("edScore%1").arg(seat))
-            ->setAccessibleName(tr("Augen von Spieler %1 in dieser Runde").arg(seat));
-        findChild<QLineEdit *>(QStringLiteral("edTotal%1").arg(seat))
-            ->setAccessibleName(tr("Punkte von Spieler %1").arg(seat));
+        edScores[at(seat)]->setAccessibleName(tr("Augen von Spieler %1 in dieser Runde").arg(seat));
+        edTotals[at(seat)]->setAccessibleName(tr("Punkte von Spieler %1").arg(seat));
         for (int t = 1; t <= 4; ++t)
             for (int d = 1; d <= 3; ++d)
-                findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(seat).arg(3 * (t - 1) + d))
-                    ->setAccessibleName(tr("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(t).arg(d));
+                imDices[at(seat)][at(t)][at(d)]->setAccessibleName(
+                    tr("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(t).arg(d));
     }
 }
 
@@ -213,6 +210,7 @@ void TfKuz::FormCreate()
             for (int d = 1; d <= 3; ++d)
                 imDices[at(s)][at(t)][at(d)] =
                     findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(s).arg(3 * (t - 1) + d));
+    describeForScreenReaders();
     for (int seat = 1; seat <= 3; ++seat)
         showName(seat);
     showSettings();
