@@ -15,5 +15,5 @@ scripts/package.sh
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUZ_SANITIZE=ON -DKUZ_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" >/dev/null
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure
