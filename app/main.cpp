@@ -2,6 +2,7 @@
 #include "kuzwindows.h"
 #include "language.h"
 #include "random.h"
+#include "styling.h"
 #include "version.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ int main(int argc, char *argv[])
         std::chrono::steady_clock::now().time_since_epoch());
     Random::seed(static_cast<std::uint32_t>(ticks.count()));
 
+    installGameStyle();
     const KuzWindows windows = createWindows();
     windows.fKuz->show();
     // The icon and Qt's own texts follow the first frame: reading them would hold the table

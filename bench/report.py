@@ -59,6 +59,9 @@ def startup(env):
         for name, (program, title) in order:
             samples[name].append(first_frame(program, title, env))
     result = {}
+    pairs = sorted(g[0] / b[0] for g, b in zip(samples["game"], samples["bare"]))
+    q = statistics.quantiles(pairs, n=4)
+    result["pairs"] = (statistics.median(pairs), q[2] - q[0], 0)
     for name, runs in samples.items():
         times = sorted(r[0] for r in runs)
         quartiles = statistics.quantiles(times, n=4)
@@ -90,7 +93,7 @@ def main():
         game, bare = times["game"], times["bare"]
         if mode == "--startup":
             print(f"start-up median {game[0]:.1f} ms (IQR {game[1]:.1f}) against {bare[0]:.1f} ms (IQR {bare[1]:.1f}): "
-                  f"ratio {game[0] / bare[0]:.3f}")
+                  f"ratio {game[0] / bare[0]:.3f}; paired {times['pairs'][0]:.3f} (IQR {times['pairs'][1]:.3f})")
             return
         ticks = qbenchmark(env)
         timing = subprocess.run([os.path.join(build, "bench", "bench_throw_timing"), "24"], cwd=root, env=env,

@@ -9,6 +9,7 @@
 #include "kuz_main.h"
 #include "language.h"
 #include "random.h"
+#include "styling.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,6 +58,8 @@ int main(int argc, char *argv[])
     installGameTranslation(app, languageFor(QLocale::system().uiLanguages()));
     step("the game's translation");
     Random::seed(1);
+    installGameStyle();
+    step("the game's style");
     {
         // What every Qt window pays once: the style, the palette and the font database.
         QLabel first(QStringLiteral("Kullerzahl."));

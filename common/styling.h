@@ -14,3 +14,9 @@ QColor cream();
 
 // A window whose title bar has no buttons at all.
 void removeTitleBarButtons(QWidget *window);
+
+// Makes the application's style, as the desktop or -style chose it, the game's: the same look,
+// except that the icon of a menu bar's overflow button is read when it is first drawn. Reading
+// it at once loads every image format plugin before the table can appear, and the table's
+// menu bar never overflows. Call before the first window is made.
+void installGameStyle();

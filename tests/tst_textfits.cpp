@@ -1,11 +1,13 @@
-// Every caption, label, button and box text of every window fits its control in the fonts the
-// game runs with, and the explanatory panels show their whole text without scrolling.
+// Every caption, label, button and box text of every window fits its control in the fonts and
+// the style the game runs with, and the explanatory panels show their whole text without
+// scrolling.
 
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_help.h"
 #include "kuz_main.h"
 #include "kuzwindows.h"
+#include "styling.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -13,11 +15,14 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -93,8 +98,10 @@ class TestTextFits : public TableFixture
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
 
     void gameRunsWithDejaVuSans();
+    void menuBarOverflowShowsTheStylesIcon();
     void tableTextsFit_data();
     void tableTextsFit();
     void rollingWindowTextsFit();
@@ -102,7 +109,27 @@ private Q_SLOTS:
     void helpWindowTextsFit();
 
 private:
+    QString m_styleName;
 };
+
+void TestTextFits::initTestCase()
+{
+    m_styleName = QApplication::style()->name();
+    installGameStyle();
+}
+
+void TestTextFits::menuBarOverflowShowsTheStylesIcon()
+{
+    // The game's style reads this icon only when it is drawn; drawn, it is the style's own.
+    auto *overflow = table()->menuBar()->findChild<QToolButton *>();
+    QVERIFY(overflow);
+    const std::unique_ptr<QStyle> own(QStyleFactory::create(m_styleName));
+    for (const int size : {16, 32}) {
+        const QImage drawn = overflow->icon().pixmap(size).toImage();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(size).toImage());
+    }
+}
 
 void TestTextFits::gameRunsWithDejaVuSans()
 {
