@@ -47,7 +47,8 @@ def first_frame(program, title, env):
 
 
 def startup(env):
-    """Median and interquartile spread of both programs' start-ups, and the memory medians."""
+    """Median and interquartile spread of both programs' start-ups and their memory medians, and
+    the median and spread of the run-by-run ratios (each game run against the bare run beside it)."""
     game = [os.path.join(build, "app", "kullerzahl"), "Kullerzahl"]
     bare = [os.path.join(build, "bench", "bare_window"), "Bare"]
     first_frame(*game, env)  # warm-up: caches and fonts
@@ -59,9 +60,9 @@ def startup(env):
         for name, (program, title) in order:
             samples[name].append(first_frame(program, title, env))
     result = {}
-    pairs = sorted(g[0] / b[0] for g, b in zip(samples["game"], samples["bare"]))
-    q = statistics.quantiles(pairs, n=4)
-    result["pairs"] = (statistics.median(pairs), q[2] - q[0], 0)
+    pairs = [g[0] / b[0] for g, b in zip(samples["game"], samples["bare"])]
+    quartiles = statistics.quantiles(pairs, n=4)
+    result["pairs"] = (statistics.median(pairs), quartiles[2] - quartiles[0])
     for name, runs in samples.items():
         times = sorted(r[0] for r in runs)
         quartiles = statistics.quantiles(times, n=4)
@@ -93,7 +94,7 @@ def main():
         game, bare = times["game"], times["bare"]
         if mode == "--startup":
             print(f"start-up median {game[0]:.1f} ms (IQR {game[1]:.1f}) against {bare[0]:.1f} ms (IQR {bare[1]:.1f}): "
-                  f"ratio {game[0] / bare[0]:.3f}; paired {times['pairs'][0]:.3f} (IQR {times['pairs'][1]:.3f})")
+                  f"ratio {game[0] / bare[0]:.3f}; run by run {times['pairs'][0]:.3f} (IQR {times['pairs'][1]:.3f})")
             return
         ticks = qbenchmark(env)
         timing = subprocess.run([os.path.join(build, "bench", "bench_throw_timing"), "24"], cwd=root, env=env,
@@ -107,6 +108,7 @@ def main():
         ("Start-up to the first expose, kullerzahl", f"{game[0]:.0f} ms (IQR {game[1]:.0f} ms)", ""),
         ("Start-up to the first expose, bare Qt window", f"{bare[0]:.0f} ms (IQR {bare[1]:.0f} ms)", ""),
         ("Start-up ratio of medians", f"{game[0] / bare[0]:.2f}", "at most 1.10"),
+        ("  run-by-run ratios: median (IQR)", f"{times['pairs'][0]:.2f} ({times['pairs'][1]:.2f})", ""),
         ("Resident memory then, kullerzahl", f"{game[2]:.1f} MiB", f"at most {bare[2] + 8:.1f} MiB"),
         ("Resident memory then, bare Qt window", f"{bare[2]:.1f} MiB", ""),
         ("Rolling tick, three dice, pictures loaded", f"{ticks.get('rollingTickWithThreeDice', float('nan')):.3f} ms", "at most 2 ms"),
