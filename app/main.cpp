@@ -1,3 +1,4 @@
+#include "firstpaint.h"
 #include "kuz_main.h"
 #include "kuzwindows.h"
 #include "language.h"
@@ -7,14 +8,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEvent>
 #include <QIcon>
 #include <QLocale>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 
 namespace {
 void describeProgram()
@@ -43,6 +41,7 @@ void answerCommandLine(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 }
+
 // The sizes a title bar and a task switcher use; larger ones come from the installed theme.
 void setWindowIcon()
 {
@@ -51,29 +50,6 @@ void setWindowIcon()
         icon.addFile(QStringLiteral(":/icons/kullerzahl-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
 }
-
-// Runs an action once, after a window's first paint.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QWidget *window, std::function<void()> action)
-        : m_action(std::move(action))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, m_action);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
 } // namespace
 
 int main(int argc, char *argv[])

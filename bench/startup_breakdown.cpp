@@ -3,6 +3,7 @@
 // (The window icon and Qt's own translation come after the first frame, so they are not here.)
 // Prints one line per step with its milliseconds.
 
+#include "firstpaint.h"
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_help.h"
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
-#include <QPaintEvent>
 
 #include <cstdio>
 #include <memory>
@@ -32,22 +32,6 @@ void step(const char *name)
     steps.emplace_back(name, now - last);
     last = now;
 }
-
-// Notes the end of the table's first paint.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
-            static_cast<QWidget *>(watched)->removeEventFilter(this);
-            QMetaObject::invokeMethod(qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-    bool painted = false;
-};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,8 +61,7 @@ int main(int argc, char *argv[])
     step("entry window created");
     table->setWindows(dice, help.get(), dice2);
 
-    FirstPaint paint;
-    table->installEventFilter(&paint);
+    const FirstPaint paint(table.get(), [] { QApplication::exit(0); });
     table->show();
     step("table shown (native window, icon, map)");
     QApplication::exec();

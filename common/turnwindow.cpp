@@ -7,12 +7,12 @@
 
 void TurnWindow::setVisible(bool visible)
 {
-    // Placed by its client area before every showing: the frame that the window manager adds is
-    // known only after the first one, so a frame position would drift between showings.
     if (visible && !m_looksApplied) {
         m_looksApplied = true;
         applyLooks();
     }
+    // Placed by its client area before every showing: the frame that the window manager adds is
+    // known only after the first one, so a frame position would drift between showings.
     if (visible && !isVisible())
         setGeometry(QRect(QPoint(451, 260), size()));
     QDialog::setVisible(visible);
