@@ -13,6 +13,20 @@ QString pipsDescription(int pips)
 {
     return pips == 1 ? QCoreApplication::translate("DicePicture", "1 Auge") : QCoreApplication::translate("DicePicture", "%1 Augen").arg(pips);
 }
+// On a scaled screen, the picture drawn at twice the pixels beside the file, where there is one
+// that matches it ("dice1@2x.jpg", as Qt's own convention names it): shown at the same size,
+// with sharp pips. A person's own pictures without one are shown as they are.
+QImage sharpest(const QString &file, const QImage &picture, qreal ratio)
+{
+    if (ratio <= 1.0)
+        return picture;
+    const QString doubled = file.left(file.size() - 4) + QStringLiteral("@2x") + file.right(4);
+    QImage sharp = QImageReader(doubled).read();
+    if (sharp.isNull() || sharp.size() != picture.size() * 2)
+        return picture;
+    sharp.setDevicePixelRatio(2.0);
+    return sharp;
+}
 } // namespace
 
 QString dicePictureFile(int pips)
@@ -36,7 +50,7 @@ void showDicePicture(QLabel *image, int pips)
         clearDicePicture(image);
         throw KuzError(QCoreApplication::translate("DicePicture", "Das Würfelbild „%1“ kann nicht geladen werden.").arg(file));
     }
-    image->setPixmap(QPixmap::fromImage(picture));
+    image->setPixmap(QPixmap::fromImage(sharpest(file, picture, image->devicePixelRatioF())));
     // Said only when it changes: a rolling die would otherwise repeat itself ten times a second.
     if (const QString said = pipsDescription(pips); image->accessibleDescription() != said)
         image->setAccessibleDescription(said);

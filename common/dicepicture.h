@@ -9,7 +9,8 @@ class QLabel;
 // player's own pictures); otherwise the one installed with the game beside the executable.
 QString dicePictureFile(int pips);
 
-// Reads the picture from disk (every time, nothing is cached) and shows it in image; a screen
+// Reads the picture from disk (every time, nothing is cached) and shows it in image, from the
+// picture drawn at twice the pixels beside it where the screen is scaled; a screen
 // reader is told the pips. Throws KuzError naming the file when it cannot be read, and then
 // leaves the image empty rather than showing an old face.
 void showDicePicture(QLabel *image, int pips);

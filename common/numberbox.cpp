@@ -1,5 +1,6 @@
 #include "numberbox.h"
 
+#include "styling.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -18,5 +19,7 @@ void setSumColour(QLineEdit *box, SumColour colour)
     }
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour == SumColour::Lime ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    // Dark text on both: the style's own may be light.
+    palette.setColor(QPalette::Text, textOnLight());
     box->setPalette(palette);
 }

@@ -10,6 +10,9 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Stands for one of a style's standard icons and asks the style for it when it is first used.
@@ -89,7 +92,49 @@ void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, textOnLight());
     widget->setPalette(palette);
+}
+
+QColor textOnLight()
+{
+    return {0, 0, 0};
+}
+
+namespace {
+double luminance(const QColor &colour)
+{
+    const auto channel = [](float value) {
+        return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void setTitleColour(QWidget *title, const QColor &colour)
+{
+    constexpr double kReadable = 4.5;
+    QPalette palette = title->palette();
+    const QColor background = palette.color(QPalette::Window);
+    QColor shown = colour;
+    // Towards white on a dark window, towards black on a light one, in small steps, so that the
+    // design's hue stays recognisable.
+    const bool darkWindow = luminance(background) < 0.18;
+    for (int step = 0; step < 20 && contrastRatio(shown, background) < kReadable; ++step)
+        shown = darkWindow ? QColor::fromRgbF(shown.redF() + (1 - shown.redF()) * 0.15f,
+                                              shown.greenF() + (1 - shown.greenF()) * 0.15f,
+                                              shown.blueF() + (1 - shown.blueF()) * 0.15f)
+                           : shown.darker(115);
+    palette.setColor(QPalette::WindowText, shown);
+    title->setPalette(palette);
 }
 
 QColor cream()

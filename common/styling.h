@@ -6,8 +6,19 @@ class QWidget;
 // Fonts are given in pixels, as the layouts were drawn.
 void setPixelFont(QWidget *widget, int pixels, bool bold = false, bool underline = false);
 
-// The background of a text panel (the cream of the rules and hints).
+// The background of a text panel (the cream of the rules and hints), with dark text on it: a
+// dark desktop style would otherwise put its light text on the light background.
 void setBackground(QWidget *widget, const QColor &colour);
+
+// The text colour that reads on a light background the game sets, whatever the style.
+QColor textOnLight();
+
+// Colours a title on its window's own background: colour where that reads (at least 4.5:1),
+// otherwise a lighter or darker shade of it that does.
+void setTitleColour(QWidget *title, const QColor &colour);
+
+// The contrast of two colours by the WCAG formula, from 1 (none) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
 
 // A cream background, as on the rules panel and the entry hint.
 QColor cream();

@@ -1,6 +1,7 @@
 #include "turnwindow.h"
 
 #include "errorreport.h"
+#include "screenfit.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -11,11 +12,21 @@ void TurnWindow::setVisible(bool visible)
         m_looksApplied = true;
         applyLooks();
     }
-    // Placed by its client area before every showing: the frame that the window manager adds is
-    // known only after the first one, so a frame position would drift between showings.
     if (visible && !isVisible())
-        setGeometry(QRect(QPoint(451, 260), size()));
+        placeOnScreen();
     QDialog::setVisible(visible);
+}
+
+void TurnWindow::placeOnScreen()
+{
+    // Placed by its client area before every showing: the frame that the window manager adds is
+    // known only after the first one, so a frame position would drift between showings. Moved
+    // into the screen where the design place would put a part of it off the screen.
+    const QPoint designPlace(451, 260);
+    const QMargins frame = frameMargins(this);
+    const QRect design(designPlace - QPoint(frame.left(), frame.top()), size().grownBy(frame));
+    const QRect framed = fitFrame(design, availableArea(this));
+    setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TurnWindow::setThrower(const QString &name)

@@ -30,5 +30,7 @@ protected:
     virtual void applyLooks() = 0;
 
 private:
+    void placeOnScreen();
+
     bool m_looksApplied = false;
 };

@@ -3,10 +3,16 @@
 
 #include "errorreport.h"
 #include "helptext.h"
+#include "screenfit.h"
 #include "styling.h"
 
 #include <QFont>
 #include <QTextDocument>
+
+namespace {
+const QSize kDesignSize(1171, 695);
+const QPoint kDesignPlace(122, 22);
+} // namespace
 
 TfHelp::TfHelp(QWidget *parent)
     : QDialog(parent)
@@ -17,14 +23,30 @@ TfHelp::TfHelp(QWidget *parent)
     // closing the table still ends the program.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(size());
-    move(122, 22);
+    new ScreenFit(this, [this] { fitToScreen(); });
+    fitToScreen();
 
     connect(ui->btClose, &QPushButton::clicked, this, guardedSlot(this, &TfHelp::btCloseClick));
     FormCreate();
 }
 
 TfHelp::~TfHelp() = default;
+
+void TfHelp::fitToScreen()
+{
+    const QMargins frame = frameMargins(this);
+    const QRect framed = fitFrame(QRect(kDesignPlace, kDesignSize.grownBy(frame)), availableArea(this));
+    const QSize client = framed.size().shrunkBy(frame);
+    setFixedSize(client);
+    move(framed.topLeft());
+    // The controls keep their distances to the window's edges: a smaller window has a smaller
+    // manual, which scrolls.
+    const int width = client.width();
+    const int height = client.height();
+    ui->StaticText1->move((width - ui->StaticText1->width()) / 2, ui->StaticText1->y());
+    ui->Memo1->setGeometry(5, 63, width - 11, height - 110);
+    ui->btClose->move(width - 6 - ui->btClose->width(), height - 35);
+}
 
 void TfHelp::FormCreate()
 {

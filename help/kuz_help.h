@@ -22,6 +22,7 @@ protected:
 
 private:
     void FormCreate();
+    void fitToScreen();
     void btCloseClick();
 
     std::unique_ptr<Ui::TfHelp> ui;

@@ -6,6 +6,7 @@
 #include "gamereport.h"
 #include "kuz_help.h"
 #include "numberbox.h"
+#include "screenfit.h"
 #include "seatnames.h"
 #include "styling.h"
 #include "throwing.h"
@@ -19,9 +20,16 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace {
+
+// The table as drawn, and where its window's frame goes where the screen has room.
+constexpr QSize kTableSize(1118, 578);
+constexpr QPoint kDesignPlace(101, 27);
+constexpr QColor kTitleBlue(0, 0, 255);
 
 std::size_t at(int oneBased)
 {
@@ -82,14 +90,27 @@ void TfKuz::applyLooks()
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(laStatus, 1);
     laStatus->setFixedHeight(2 * laStatus->fontMetrics().lineSpacing() + 4);
-    ui->centralwidget->setFixedSize(1118, 578);
-    setFixedSize(1118, 578 + ui->mMenu->sizeHint().height() + statusBar()->sizeHint().height());
-    move(101, 27);
+    // The table keeps its drawn size; on a screen too small for it, the window fits the screen
+    // and the table scrolls, following the focus.
+    saTable = new QScrollArea(this);
+    saTable->setObjectName(QStringLiteral("saTable"));
+    saTable->setFrameShape(QFrame::NoFrame);
+    saTable->setFocusPolicy(Qt::NoFocus); // the controls take the focus, not the area around them
+    ui->centralwidget->setFixedSize(kTableSize);
+    saTable->setWidget(takeCentralWidget());
+    setCentralWidget(saTable);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        // The whole control, not only a text cursor in it, as ensureWidgetVisible() would.
+        if (now && saTable->widget()->isAncestorOf(now)) {
+            const QPoint centre = now->mapTo(saTable->widget(), now->rect().center());
+            saTable->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
+        }
+    });
+    fitToScreen();
+    new ScreenFit(this, [this] { fitToScreen(); });
 
     setPixelFont(ui->StaticText1, 23, true);
-    QPalette title = ui->StaticText1->palette();
-    title.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    ui->StaticText1->setPalette(title);
+    setTitleColour(ui->StaticText1, kTitleBlue);
     setBackground(ui->Memo1, cream());
     for (QPushButton *button : {ui->btRoll1, ui->btRoll2, ui->btRoll3})
         setPixelFont(button, 17, true);
@@ -110,6 +131,31 @@ void TfKuz::applyLooks()
     };
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
+}
+
+void TfKuz::fitToScreen()
+{
+    const QMargins frame = frameMargins(this);
+    const QSize room = availableArea(this).size().shrunkBy(frame);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, saTable);
+    QSize client(kTableSize.width(), kTableSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // A scroll bar takes room of its own, which may call for the other one.
+    bool across = false;
+    bool down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!across && client.width() > room.width()) {
+            across = true;
+            client.rheight() += bar;
+        }
+        if (!down && client.height() > room.height()) {
+            down = true;
+            client.rwidth() += bar;
+        }
+    }
+    client = client.boundedTo(room);
+    const QRect framed = fitFrame(QRect(kDesignPlace, client.grownBy(frame)), availableArea(this));
+    setFixedSize(framed.size().shrunkBy(frame));
+    move(framed.topLeft());
 }
 
 void TfKuz::describeForScreenReaders()
@@ -171,6 +217,14 @@ void TfKuz::connectHandlers()
                 [this, seat] { guarded([&] { edPlayerEditingDone(seat); }); });
         nameBox(seat)->installEventFilter(this);
     }
+}
+
+void TfKuz::changeEvent(QEvent *event)
+{
+    // A desktop that turns dark (or light) while the game runs gets a title that reads on it.
+    if (saTable && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+        setTitleColour(ui->StaticText1, kTitleBlue);
+    QMainWindow::changeEvent(event);
 }
 
 bool TfKuz::eventFilter(QObject *watched, QEvent *event)

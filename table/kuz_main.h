@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class TfDice;
 class TfDice2;
 class TfHelp;
@@ -39,6 +40,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormCreate();
@@ -64,6 +66,7 @@ private:
 
     void connectHandlers();
     void applyLooks();
+    void fitToScreen();
     void describeForScreenReaders();
 
     // Showing the game.
@@ -86,6 +89,7 @@ private:
     TurnSource *m_turns = nullptr;
     TfHelp *fHelp = nullptr;
     QLabel *laStatus = nullptr;
+    QScrollArea *saTable = nullptr;
 
     bool bRefusingName = false;
     std::array<QLineEdit *, 3> edScores{};

@@ -24,6 +24,7 @@ fi
 [ -f "$prefix/share/doc/kullerzahl/copyright" ] || fail "no copyright file"
 for pips in 1 2 3 4 5 6; do
     [ -s "$prefix/share/kullerzahl/dices/dice$pips.jpg" ] || fail "dice$pips.jpg missing"
+    [ -s "$prefix/share/kullerzahl/dices/dice$pips@2x.jpg" ] || fail "dice$pips@2x.jpg missing"
 done
 desktop=$prefix/share/applications/kullerzahl.desktop
 [ -f "$desktop" ] || fail "no desktop entry"

@@ -2,6 +2,7 @@
 # Runs a command on a real X desktop of its own: a virtual screen (Xvfb) with a window manager
 # (openbox), so that minimising, stacking, frames and focus behave as they do for a player.
 # Usage: desktop.sh COMMAND [ARGS...]   (DISPLAY is set for the command)
+# KUZ_SCREEN sets the screen's size and depth (1400x900x24 unless given).
 set -euo pipefail
 workdir=$(mktemp -d)
 xvfb=; wm=
@@ -15,7 +16,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to the pipe.
 mkfifo "$workdir/display"
-Xvfb -displayfd 5 -screen 0 1400x900x24 -nolisten tcp 5>"$workdir/display" >/dev/null 2>&1 &
+Xvfb -displayfd 5 -screen 0 "${KUZ_SCREEN:-1400x900x24}" -nolisten tcp 5>"$workdir/display" >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 20 number <"$workdir/display" || { echo "desktop.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number

@@ -1,5 +1,5 @@
 // Every caption, label, button and box text of every window fits its control in the fonts and
-// the style the game runs with, and the explanatory panels show their whole text without
+// the style the game runs with (the test command runs it under several), and the explanatory panels show their whole text without
 // scrolling.
 
 #include "kuz_dice.h"
@@ -115,6 +115,10 @@ private:
 void TestTextFits::initTestCase()
 {
     m_styleName = QApplication::style()->name();
+    // The style that the test command asked for, not a fallback of Qt's.
+    const QByteArray wanted = qgetenv("QT_STYLE_OVERRIDE");
+    if (!wanted.isEmpty())
+        QCOMPARE(m_styleName, QString::fromLatin1(wanted).toLower());
     installGameStyle();
 }
 
@@ -149,7 +153,8 @@ void TestTextFits::tableTextsFit()
     QFETCH(QStringList, commands);
     for (const QString &command : commands)
         control<QAction>(table(), command.toLatin1().constData())->trigger();
-    QCOMPARE(misfits(table()), QStringList());
+    const QStringList found = misfits(table());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
 void TestTextFits::rollingWindowTextsFit()
@@ -167,7 +172,7 @@ void TestTextFits::rollingWindowTextsFit()
         control<QPushButton>(dice, "btDone")->click();
     });
     control<QPushButton>(table(), "btRoll2")->click();
-    QCOMPARE(found, QStringList());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
 void TestTextFits::entryWindowTextsFit()
@@ -179,14 +184,15 @@ void TestTextFits::entryWindowTextsFit()
         typeEntries(entry, {"6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6"});
     });
     control<QPushButton>(table(), "btRoll2")->click();
-    QCOMPARE(found, QStringList());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
 void TestTextFits::helpWindowTextsFit()
 {
     control<QAction>(table(), "mHelpHelp")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(windows.fHelp.get()));
-    QCOMPARE(misfits(windows.fHelp.get()), QStringList());
+    const QStringList found = misfits(windows.fHelp.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestTextFits)

@@ -1,5 +1,6 @@
 // Draws dice1.jpg to dice6.jpg into the current folder: white faces with rounded corners and
-// black pips, 50 x 50 pixels, on the grey of the windows they are shown in.
+// black pips, 50 x 50 pixels, on the grey of the windows they are shown in; and beside each the
+// same face at twice the pixels (dice1@2x.jpg ...), for screens scaled to 150 % or 200 %.
 
 #include <QColor>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QRadialGradient>
 
 #include <array>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -31,6 +33,7 @@ std::vector<std::array<int, 2>> pipsOf(int face)
     }
 }
 
+// The face drawn large, to be scaled down smoothly to the sizes saved.
 QImage drawFace(int face)
 {
     const int big = kSize * kScale;
@@ -68,7 +71,7 @@ QImage drawFace(int face)
         painter.drawEllipse(at, pipRadius, pipRadius);
     }
     painter.end();
-    return image.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 } // namespace
@@ -77,10 +80,14 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     for (int face = 1; face <= 6; ++face) {
-        const QString name = QStringLiteral("dice%1.jpg").arg(face);
-        if (!drawFace(face).save(name, "JPG", 95)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-            return 1;
+        const QImage drawn = drawFace(face);
+        for (const auto &[suffix, ratio] : {std::pair{"", 1}, std::pair{"@2x", 2}}) {
+            const QString name = QStringLiteral("dice%1%2.jpg").arg(face).arg(QLatin1String(suffix));
+            const int size = kSize * ratio;
+            if (!drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(name, "JPG", 95)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return 1;
+            }
         }
     }
     return 0;

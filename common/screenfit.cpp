@@ -1,0 +1,87 @@
+#include "screenfit.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+// Seen around the first window the game showed; until then a title bar of usual height.
+QMargins g_seenFrame(1, 24, 1, 1);
+
+int clampedStart(int start, int length, int areaStart, int areaLength)
+{
+    return std::clamp(start, areaStart, areaStart + std::max(0, areaLength - length));
+}
+} // namespace
+
+QRect fitFrame(const QRect &design, const QRect &available)
+{
+    const QSize size = design.size().boundedTo(available.size());
+    return {clampedStart(design.x(), size.width(), available.x(), available.width()),
+            clampedStart(design.y(), size.height(), available.y(), available.height()), size.width(), size.height()};
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    if (window->isVisible()) {
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        if (frame != client) {
+            g_seenFrame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                   frame.right() - client.right(), frame.bottom() - client.bottom());
+        }
+    }
+    return g_seenFrame;
+}
+
+QRect availableArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+ScreenFit::ScreenFit(QWidget *window, std::function<void()> fit)
+    : QObject(window)
+    , m_window(window)
+    , m_fit(std::move(fit))
+{
+    window->installEventFilter(this);
+}
+
+bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
+            refit();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ScreenFit::refit()
+{
+    if (m_fitting)
+        return;
+    const QMargins frame = frameMargins(m_window);
+    const QRect available = availableArea(m_window);
+    if (frame == m_frame && available == m_available)
+        return;
+    m_frame = frame;
+    m_available = available;
+    m_fitting = true;
+    m_fit();
+    m_fitting = false;
+}

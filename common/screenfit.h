@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+
+class QWidget;
+
+// A window's design place and size are a wish. The window keeps them where they fit the
+// screen's available area, is moved into that area where they do not, and is made smaller
+// where even that is not enough. All rectangles here are frames: the window with the window
+// manager's title bar and borders.
+QRect fitFrame(const QRect &design, const QRect &available);
+
+// The frame the window manager puts around window: its own once it is known, otherwise the one
+// last seen around any window of the game, otherwise a usual title bar.
+QMargins frameMargins(const QWidget *window);
+
+// The area of window's screen that windows may use (without panels and docks).
+QRect availableArea(const QWidget *window);
+
+// Runs fit whenever the window is shown, moves to another screen, or the screen's area or
+// the window manager's frame turns out other than the last fit counted with.
+class ScreenFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenFit(QWidget *window, std::function<void()> fit);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refit();
+
+    QWidget *m_window;
+    std::function<void()> m_fit;
+    QMargins m_frame{-1, -1, -1, -1};
+    QRect m_available;
+    bool m_fitting = false;
+};

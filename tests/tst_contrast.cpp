@@ -1,0 +1,160 @@
+// Every text the game colours itself reads against its background, in the light style and in
+// a dark one: measured on the controls as they are drawn.
+
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
+#include "kuz_main.h"
+#include "numberbox.h"
+#include "styling.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+namespace {
+// The contrast of what area of widget shows: its most common colour (the background) against
+// the colour farthest from it (the core of the text's strokes).
+double shownContrast(QWidget *widget, const QRect &area)
+{
+    const QImage image = widget->grab(area).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(background), QColor(it.key())));
+    return best;
+}
+
+// The inside of a box, where its text is drawn, without its frame.
+QRect textArea(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).adjusted(1, 1, -1, -1);
+}
+
+// The first lines of a text panel, inside its frame.
+QRect panelArea(const QPlainTextEdit *panel)
+{
+    return panel->viewport()->geometry().adjusted(2, 2, -2, -2);
+}
+
+constexpr double kReadable = 4.5;
+} // namespace
+
+class TestContrast : public TableFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void tableTextsRead();
+    void roundSumsRead_data();
+    void roundSumsRead();
+    void rollingTotalReads();
+    void entryHintReads();
+};
+
+void TestContrast::initTestCase()
+{
+    // The style that the test command asked for, not a fallback of Qt's.
+    const QByteArray wanted = qgetenv("QT_STYLE_OVERRIDE");
+    if (!wanted.isEmpty())
+        QCOMPARE(QApplication::style()->name(), QString::fromLatin1(wanted).toLower());
+    qInfo("style %s, window background %s", qPrintable(QApplication::style()->name()),
+          qPrintable(QApplication::palette().color(QPalette::Window).name()));
+}
+
+void TestContrast::tableTextsRead()
+{
+    auto *title = control<QLabel>(table(), "StaticText1");
+    const double titleContrast = shownContrast(title, title->rect());
+    QVERIFY2(titleContrast >= kReadable, qPrintable(QString::number(titleContrast)));
+    auto *rules = control<QPlainTextEdit>(table(), "Memo1");
+    const double rulesContrast = shownContrast(rules, panelArea(rules));
+    QVERIFY2(rulesContrast >= kReadable, qPrintable(QString::number(rulesContrast)));
+}
+
+void TestContrast::roundSumsRead_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::newRow("below 21") << 17;
+    QTest::newRow("21, lime") << 21;
+    QTest::newRow("over 21, red") << 25;
+}
+
+void TestContrast::roundSumsRead()
+{
+    QFETCH(int, total);
+    playScripted(2, Pips{{{6, 6, 6}, {3, 0, 0}}}, total);
+    const double contrast = shownContrast(score(2), textArea(score(2)));
+    QVERIFY2(contrast >= kReadable, qPrintable(QString::number(contrast)));
+}
+
+void TestContrast::rollingTotalReads()
+{
+    // Three dice in every throw go over 21 soon; each total is measured as it is shown.
+    QList<double> contrasts;
+    bool sawRed = false;
+    for (int turn = 0; turn < 6 && !sawRed; ++turn) {
+        whenModal<TfDice>([&](TfDice *dice) {
+            auto *roll = control<QPushButton>(dice, "btRoll");
+            auto *total = control<QLineEdit>(dice, "edTotal");
+            finishThrow(dice);
+            while (true) {
+                contrasts << shownContrast(total, textArea(total));
+                sawRed = sawRed || total->text().toInt() > 21;
+                if (!roll->isEnabled())
+                    break;
+                roll->click();
+                finishThrow(dice);
+            }
+            control<QPushButton>(dice, "btDone")->click();
+        });
+        roll(2)->click();
+        roll(1)->click();
+    }
+    QVERIFY(sawRed);
+    for (const double contrast : contrasts)
+        QVERIFY2(contrast >= kReadable, qPrintable(QString::number(contrast)));
+
+    // Lime is rare in play; the same box coloured as after a third throw at 21.
+    auto *total = control<QLineEdit>(windows.fDice, "edTotal");
+    setNumber(total, 21);
+    setSumColour(total, SumColour::Lime);
+    const double lime = shownContrast(total, textArea(total));
+    QVERIFY2(lime >= kReadable, qPrintable(QString::number(lime)));
+}
+
+void TestContrast::entryHintReads()
+{
+    item("mSettingsDicesReal")->trigger();
+    double contrast = 0;
+    whenModal<TfDice2>([&contrast](TfDice2 *entry) {
+        auto *hint = control<QPlainTextEdit>(entry, "edHelp");
+        contrast = shownContrast(hint, panelArea(hint));
+        typeEntries(entry, {"6", "6", "6", "1", "1", "1", "1", "1", "1", "", "", ""});
+    });
+    roll(2)->click();
+    QVERIFY2(contrast >= kReadable, qPrintable(QString::number(contrast)));
+}
+
+QTEST_MAIN(TestContrast)
+#include "tst_contrast.moc"
