@@ -18,11 +18,12 @@ namespace {
 class ComputerAgainstAFixedSheet : public TurnSource
 {
 public:
-    ThrowSheet takeTurn(const Game &game) override
+    void takeTurn(const Game &game, const TurnEnded &ended) override
     {
         if (game.computerToThrow())
-            return playComputerTurn(game.sumToBeat(), Random::draw);
-        return {Pips{{{6, 5, 4}, {1, 0, 0}}}, 16};
+            ended(playComputerTurn(game.sumToBeat(), Random::draw));
+        else
+            ended({Pips{{{6, 5, 4}, {1, 0, 0}}}, 16});
     }
 };
 } // namespace

@@ -1,5 +1,6 @@
 #include "dicepicture.h"
 
+#include "describe.h"
 #include "errorreport.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,6 @@
 #include <QPixmap>
 
 namespace {
-QString pipsDescription(int pips)
-{
-    return pips == 1 ? QCoreApplication::translate("DicePicture", "1 Auge") : QCoreApplication::translate("DicePicture", "%1 Augen").arg(pips);
-}
 // On a scaled screen, the picture drawn at twice the pixels beside the file, where there is one
 // that matches it ("dice1@2x.jpg", as Qt's own convention names it): shown at the same size,
 // with sharp pips. A person's own pictures without one are shown as they are.
@@ -29,6 +26,11 @@ QImage sharpest(const QString &file, const QImage &picture, qreal ratio)
 }
 } // namespace
 
+QString pipsInWords(int pips)
+{
+    return pips == 1 ? QCoreApplication::translate("DicePicture", "1 Auge") : QCoreApplication::translate("DicePicture", "%1 Augen").arg(pips);
+}
+
 QString dicePictureFile(int pips)
 {
     // Asked at every picture: a folder made or removed while the game runs counts at once.
@@ -39,7 +41,7 @@ QString dicePictureFile(int pips)
     return QDir::toNativeSeparators(installed + QStringLiteral("/dice%1.jpg").arg(pips));
 }
 
-void showDicePicture(QLabel *image, int pips)
+void showDicePicture(QLabel *image, int pips, bool describePips)
 {
     const QString file = dicePictureFile(pips);
     // QImageReader rather than QPixmap::load: the latter answers from QPixmapCache and would
@@ -51,14 +53,12 @@ void showDicePicture(QLabel *image, int pips)
         throw KuzError(QCoreApplication::translate("DicePicture", "Das Würfelbild „%1“ kann nicht geladen werden.").arg(file));
     }
     image->setPixmap(QPixmap::fromImage(sharpest(file, picture, image->devicePixelRatioF())));
-    // Said only when it changes: a rolling die would otherwise repeat itself ten times a second.
-    if (const QString said = pipsDescription(pips); image->accessibleDescription() != said)
-        image->setAccessibleDescription(said);
+    if (describePips)
+        describe(image, pipsInWords(pips));
 }
 
 void clearDicePicture(QLabel *image)
 {
     image->clear();
-    if (!image->accessibleDescription().isEmpty())
-        image->setAccessibleDescription(QString());
+    describe(image, QString());
 }

@@ -85,9 +85,19 @@ QString throwInWords(int throwNo, const ThrowSheet &sheet)
         faces << QString::number(pips);
         sum += pips;
     }
-    return QCoreApplication::translate("GameReport", "%1. Wurf: %2 = %3; zusammen %4")
-        .arg(throwNo)
-        .arg(faces.join(QStringLiteral(", ")))
-        .arg(sum)
-        .arg(sheet.total);
+    const QString said = QCoreApplication::translate("GameReport", "%1. Wurf: %2 = %3; zusammen %4")
+                             .arg(throwNo)
+                             .arg(faces.join(QStringLiteral(", ")))
+                             .arg(sum)
+                             .arg(sheet.total);
+    // As the total's box shows it: lime at 21 only from the third throw on, red over 21.
+    switch (turnTotalColour(sheet.total, throwNo)) {
+    case SumColour::Lime:
+        return said + QCoreApplication::translate("GameReport", ", genau 21");
+    case SumColour::Red:
+        return said + QCoreApplication::translate("GameReport", ", über 21");
+    case SumColour::Default:
+        break;
+    }
+    return said;
 }

@@ -13,5 +13,6 @@ QString gameStatus(const Game &game, const QString &buttonCaption);
 // A round sum in words, with 21 and over 21 said, not only shown by colour.
 QString sumInWords(int sum);
 
-// One throw of a rolling turn: "2. Wurf: 5, 6, 3 = 14; zusammen 20".
+// One throw of a rolling turn: "2. Wurf: 5, 6, 3 = 14; zusammen 20", with ", über 21" or
+// ", genau 21" where the total's colour says so.
 QString throwInWords(int throwNo, const ThrowSheet &sheet);

@@ -1,10 +1,13 @@
 #include "turnwindow.h"
 
+#include "describe.h"
 #include "errorreport.h"
 #include "screenfit.h"
 
 #include <QLabel>
 #include <QShowEvent>
+
+#include <utility>
 
 void TurnWindow::setVisible(bool visible)
 {
@@ -34,11 +37,35 @@ void TurnWindow::setThrower(const QString &name)
     const QString text = tr("Am Zug: %1").arg(name);
     if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
         label->setText(text);
-    setAccessibleDescription(text);
+    describe(this, text);
 }
 
 void TurnWindow::reject()
 {
+}
+
+void TurnWindow::runTurn(const std::function<void()> &ended)
+{
+    m_ended = ended;
+    m_failure = nullptr;
+    exec();
+    m_ended = nullptr;
+    if (m_failure)
+        std::rethrow_exception(std::exchange(m_failure, nullptr));
+}
+
+void TurnWindow::done(int result)
+{
+    // The turn's outcome is shown before the window closes: the window that the focus then
+    // returns to is up to date, and a screen reader hears the new state, once.
+    if (auto ended = std::exchange(m_ended, nullptr)) {
+        try {
+            ended();
+        } catch (...) {
+            m_failure = std::current_exception();
+        }
+    }
+    QDialog::done(result);
 }
 
 void TurnWindow::showEvent(QShowEvent *event)

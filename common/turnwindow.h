@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <exception>
+#include <functional>
+
 // A modal window for one seat's turn: it is left only through its own "Fertig" (Escape, the
 // window manager's close and shortcuts are refused), and it starts afresh at every showing, at
 // the same place on the screen.
@@ -17,8 +20,13 @@ public:
     // The name of the seat that throws, shown in the window while it is its turn.
     void setThrower(const QString &name);
 
+    // Shows the window modally for one turn. ended runs when the turn is over, while the window
+    // is still open; should it fail, its failure is thrown from here once the window has closed.
+    void runTurn(const std::function<void()> &ended);
+
 public Q_SLOTS:
     void reject() override;
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,4 +41,6 @@ private:
     void placeOnScreen();
 
     bool m_looksApplied = false;
+    std::function<void()> m_ended;
+    std::exception_ptr m_failure;
 };

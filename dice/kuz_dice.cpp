@@ -1,6 +1,7 @@
 #include "kuz_dice.h"
 #include "ui_kuz_dice.h"
 
+#include "describe.h"
 #include "dicepicture.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -9,7 +10,6 @@
 #include "styling.h"
 #include "throwing.h"
 
-#include <QAccessible>
 #include <QHideEvent>
 #include <QTimer>
 
@@ -93,10 +93,10 @@ void TfDice::FormActivate()
     for (QLineEdit *box : {ui->edScore, ui->edTotal}) {
         box->clear();
         setSumColour(box, SumColour::Default);
-        box->setAccessibleDescription(QString());
+        describe(box, QString());
     }
     m_result.clear();
-    ui->btRoll->setAccessibleDescription(QString());
+    describe(ui->btRoll, QString());
     ui->rbDices3->setChecked(true);
     radiosTakeFocus(true);
     showControls();
@@ -116,7 +116,7 @@ void TfDice::showControls()
     else if (!m_throw.mayFinish())
         why = tr("„Fertig“ erst nach mindestens drei Würfen.");
     ui->btDone->setToolTip(why);
-    ui->btDone->setAccessibleDescription(why.isEmpty() ? m_result : why);
+    describe(ui->btDone, why.isEmpty() ? m_result : why);
     ui->btStop->setEnabled(m_throw.stopAvailable());
     ui->rbDices1->setEnabled(m_throw.mayChooseFewerDice());
     ui->rbDices2->setEnabled(m_throw.mayChooseFewerDice());
@@ -148,7 +148,7 @@ void TfDice::btStopClick()
 
 void TfDice::tiRollTimer()
 {
-    switch (m_throw.tick(Random::die)) {
+    switch (m_throw.tick(m_die)) {
     case RollingThrow::Step::None:
         tiRoll->stop(); // a stray tick: no throw is under way
         return;
@@ -175,7 +175,8 @@ void TfDice::showFaces()
         if (p >= m_throw.dice())
             continue;
         try {
-            showDicePicture(imDices[i], m_throw.faces()[i]);
+            // A rolling face is no result: the dice are described when the throw has ended.
+            showDicePicture(imDices[i], m_throw.faces()[i], false);
         } catch (const KuzError &error) {
             if (failure.isEmpty())
                 failure = error.message();
@@ -192,11 +193,13 @@ void TfDice::showThrowEnded()
     setNumber(ui->edScore, m_throw.throwSum());
     setNumber(ui->edTotal, m_throw.total());
     setSumColour(ui->edTotal, turnTotalColour(m_throw.total(), m_throw.throwNo()));
-    ui->edTotal->setAccessibleDescription(sumInWords(m_throw.total()));
+    describe(ui->edTotal, sumInWords(m_throw.total()));
+    for (int p = 0; p < m_throw.dice(); ++p)
+        describe(imDices[static_cast<std::size_t>(p)], pipsInWords(m_throw.faces()[static_cast<std::size_t>(p)]));
     radiosTakeFocus(true);
     // The throw in words, on both buttons that can take the focus after it.
     m_result = throwInWords(m_throw.throwNo(), m_throw.sheet());
-    ui->btRoll->setAccessibleDescription(m_result);
+    describe(ui->btRoll, m_result);
     showControls();
 
     // Keyboard play: Enter goes on with a required throw, and after that finishes the turn.
@@ -205,13 +208,8 @@ void TfDice::showThrowEnded()
         next = ui->btRoll;
     else if (ui->btDone->isEnabled())
         next = ui->btDone;
-    if (!next)
-        return;
-    if (next->hasFocus()) {
-        QAccessibleEvent changed(next, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    next->setFocus();
+    if (next)
+        next->setFocus();
 }
 
 void TfDice::rbDicesChange(int dice)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "random.h"
 #include "rollingthrow.h"
 #include "throwsheet.h"
 
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<Ui::TfDice> ui;
     QTimer *tiRoll = nullptr;
     RollingThrow m_throw;
+    RollingThrow::DieFunction m_die = Random::die; // tests script the faces
     std::array<QLabel *, 3> imDices{};
     DiceMethod sDiceMethod = DiceMethod::Application;
     bool bAutoThrow = false;

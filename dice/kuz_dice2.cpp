@@ -1,6 +1,7 @@
 #include "kuz_dice2.h"
 #include "ui_kuz_dice2.h"
 
+#include "describe.h"
 #include "entryrules.h"
 #include "errorreport.h"
 #include "numberbox.h"
@@ -41,6 +42,7 @@ void TfDice2::applyLooks()
     setPixelFont(this, 18);
     setPixelFont(ui->StaticText1, 17, true);
     setBackground(ui->edHelp, cream());
+    setPixelFont(ui->laRefused, 15);
     for (int t = 1; t <= 4; ++t) {
         for (int d = 1; d <= 3; ++d)
             setPixelFont(dieBox(t, d), 20);
@@ -110,6 +112,7 @@ void TfDice2::FormActivate()
                 iSheet[t][c] = 0;
         }
     }
+    showRefusal(nullptr, QString());
     ui->edDice11->setFocus();
 }
 
@@ -122,14 +125,28 @@ void TfDice2::CheckEntry(int throwNo, int die)
     const int pips = pipsOfEntry(box->text().toStdU16String());
     if (pips < 0) {
         box->clear(); // refused: runs CheckEntry again for the empty box
+        showRefusal(box, tr("Nur 1 bis 6: so viele Augen zeigt ein Würfel."));
         return;
     }
     iSheet[t][d] = pips;
     if (pips > 0 && !entryInOrder(iSheet, throwNo, die)) {
         box->clear();
+        showRefusal(box, tr("Erst die Würfel links davon und die Würfe davor eintragen."));
         return;
     }
+    if (pips > 0)
+        showRefusal(nullptr, QString()); // a good entry: the last refusal no longer applies
     setNumber(edDices[t][3], sumOfThrow(iSheet, throwNo));
+}
+
+void TfDice2::showRefusal(QLineEdit *box, const QString &why)
+{
+    // Said where the person looks, and at the box to a screen reader; a box that refused
+    // nothing says nothing.
+    ui->laRefused->setText(why);
+    for (int t = 1; t <= 4; ++t)
+        for (int d = 1; d <= 3; ++d)
+            describe(dieBox(t, d), dieBox(t, d) == box ? why : QString());
 }
 
 void TfDice2::btDoneClick()

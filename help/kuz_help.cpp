@@ -7,6 +7,8 @@
 #include "styling.h"
 
 #include <QFont>
+#include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextDocument>
 
 namespace {
@@ -50,7 +52,15 @@ void TfHelp::fitToScreen()
 
 void TfHelp::FormCreate()
 {
-    ui->Memo1->setAccessibleName(tr("Hilfetext"));
+    // Its caption is the table's; a screen reader is told which window this is.
+    setAccessibleName(tr("Kullerzahl – Hilfe"));
+    ui->Memo1->setAccessibleName(tr("Anleitung"));
+    // A cursor that the keys move through the manual, line by line, which a screen reader
+    // follows; still read-only.
+    ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // F1 hides the help from here too, as it shows and hides it from the table.
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, guardedSlot(this, &TfHelp::btCloseClick));
 }
 
 void TfHelp::showEvent(QShowEvent *event)
@@ -70,6 +80,8 @@ void TfHelp::showEvent(QShowEvent *event)
         mono.setPixelSize(17);
         ui->Memo1->setFont(mono);
         ui->Memo1->setPlainText(helpText());
+        // The manual is what the window is for: the keys scroll it at once.
+        ui->Memo1->setFocus();
     }
     QDialog::showEvent(event);
 }

@@ -86,13 +86,18 @@ bool Game::nameEditable(int seat) const
     return seat >= 1 && seat <= 3 && !(seat == 1 && m_computer) && !(seat == 3 && m_seats != 3);
 }
 
-bool Game::rename(int seat, const std::u16string &name)
+bool Game::rename(int seat, const std::u16string &name, NameRefusal *why, int *clashSeat)
 {
+    if (why)
+        *why = NameRefusal::None;
     if (!nameEditable(seat))
         return true; // nobody can name it: there is nothing to check
     std::array<std::u16string, 3> shown = m_names;
     shown[at(seat)] = name;
-    if (seatNameAccepted(seat, name, shown)) {
+    const NameRefusal refusal = seatNameRefusal(seat, name, shown, clashSeat);
+    if (why)
+        *why = refusal;
+    if (refusal == NameRefusal::None) {
         m_names[at(seat)] = name;
         m_storedNames[at(seat)] = name;
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoring.h"
+#include "seatnames.h"
 #include "throwsheet.h"
 
 #include <array>
@@ -54,8 +55,9 @@ public:
     const std::u16string &storedName(int seat) const;
     // Whether a person may name the seat: not the computer's, not seat 3 out of play.
     bool nameEditable(int seat) const;
-    // Offers a new name for an editable seat. Refused (false), the seat shows its stored name.
-    bool rename(int seat, const std::u16string &name);
+    // Offers a new name for an editable seat. Refused (false), the seat shows its stored name,
+    // and why (with the seat the name clashes with, where one does) is stored where asked.
+    bool rename(int seat, const std::u16string &name, NameRefusal *why = nullptr, int *clashSeat = nullptr);
 
     // --- The round ------------------------------------------------------------------------
     void newGame();

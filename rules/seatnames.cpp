@@ -5,15 +5,31 @@ std::u16string defaultSeatName(int seat)
     return u"Spieler " + std::u16string(1, static_cast<char16_t>(u'0' + seat));
 }
 
+NameRefusal seatNameRefusal(int seat, std::u16string_view name, const std::array<std::u16string, 3> &boxTexts,
+                            int *clashSeat)
+{
+    if (name.empty())
+        return NameRefusal::Empty;
+    for (int other = 1; other <= 3; ++other) {
+        if (other != seat && name == boxTexts[static_cast<std::size_t>(other - 1)]) {
+            if (clashSeat)
+                *clashSeat = other;
+            return NameRefusal::OtherSeatsName;
+        }
+    }
+    if (name == kComputerName)
+        return NameRefusal::Computer;
+    for (int other = 1; other <= 3; ++other) {
+        if (other != seat && name == defaultSeatName(other)) {
+            if (clashSeat)
+                *clashSeat = other;
+            return NameRefusal::OtherSeatsDefault;
+        }
+    }
+    return NameRefusal::None;
+}
+
 bool seatNameAccepted(int seat, std::u16string_view name, const std::array<std::u16string, 3> &boxTexts)
 {
-    if (name.empty() || name == kComputerName)
-        return false;
-    for (int other = 1; other <= 3; ++other) {
-        if (other == seat)
-            continue;
-        if (name == boxTexts[static_cast<std::size_t>(other - 1)] || name == defaultSeatName(other))
-            return false;
-    }
-    return true;
+    return seatNameRefusal(seat, name, boxTexts) == NameRefusal::None;
 }

@@ -1,6 +1,7 @@
 #include "kuz_main.h"
 #include "ui_kuz_main.h"
 
+#include "describe.h"
 #include "dicepicture.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -13,7 +14,6 @@
 #include "turnsource.h"
 #include "version.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QFocusEvent>
@@ -30,6 +30,24 @@ namespace {
 constexpr QSize kTableSize(1118, 578);
 constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
+
+// Why a name was refused, for the person who typed it.
+QString refusalInWords(NameRefusal why, const QString &name, int clashSeat)
+{
+    switch (why) {
+    case NameRefusal::Empty:
+        return TfKuz::tr("Ein Name darf nicht leer sein.");
+    case NameRefusal::OtherSeatsName:
+        return TfKuz::tr("„%1“ ist schon der Name von Spieler %2.").arg(name).arg(clashSeat);
+    case NameRefusal::Computer:
+        return TfKuz::tr("„Computer“ ist dem Computer vorbehalten.");
+    case NameRefusal::OtherSeatsDefault:
+        return TfKuz::tr("„%1“ ist der vorgegebene Name von Spieler %2.").arg(name).arg(clashSeat);
+    case NameRefusal::None:
+        break;
+    }
+    return {};
+}
 
 std::size_t at(int oneBased)
 {
@@ -268,18 +286,30 @@ void TfKuz::FormCreate()
     for (int seat = 1; seat <= 3; ++seat)
         showName(seat);
     showSettings();
-    ui->mGameNew->trigger();
-    ui->btRoll2->setFocus(); // first in the tab order, and the first to throw
+    ui->mGameNew->trigger(); // gives the focus to seat 2's button, the first to throw
+}
+
+void TfKuz::finishNameEditing()
+{
+    // The name is checked as the focus leaves its box, which a new game is about to make it do:
+    // checked first, its refusal's message does not come up half-way through the change.
+    for (int seat = 1; seat <= 3; ++seat) {
+        if (nameBox(seat)->hasFocus()) {
+            showSettings(); // the marks as the game stands, not as Qt's own toggle left them
+            nameBox(seat)->clearFocus();
+        }
+    }
 }
 
 void TfKuz::mGameNewClick()
 {
+    finishNameEditing();
     m_game.newGame();
     showRoundCleared();
     showPoints();
     showSeatsInPlay();
-    showTurn();
     showStatus();
+    showTurn();
 }
 
 void TfKuz::mGameExitClick()
@@ -312,14 +342,18 @@ void TfKuz::playTurn(int seat)
     m_game.beginTurn();
     if (seat == 2)
         showRoundCleared(); // seat 2 opens a new round
-    const ThrowSheet sheet = m_turns->takeTurn(m_game);
+    m_turns->takeTurn(m_game, [this, seat](const ThrowSheet &sheet) { showTurnEnded(seat, sheet); });
+}
+
+void TfKuz::showTurnEnded(int seat, const ThrowSheet &sheet)
+{
     // Should a picture fail here, the press is abandoned and the same seat throws again.
     ShowThrows(seat, sheet.dice, sheet.total);
     m_game.finishTurn(sheet);
-    showTurn();
-    rollButton(m_game.currentSeat())->setFocus();
     showPoints();
+    // What is said of the next button is up to date before the focus goes to it.
     showStatus();
+    showTurn();
 }
 
 void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
@@ -341,7 +375,7 @@ void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
     QLineEdit *box = edScores[at(seat)];
     setNumber(box, total);
     setSumColour(box, roundSumColour(total));
-    box->setAccessibleDescription(sumInWords(total));
+    describe(box, sumInWords(total));
 }
 
 // --- Showing the game --------------------------------------------------------------------
@@ -351,7 +385,7 @@ void TfKuz::showRoundCleared()
     for (QLineEdit *box : edScores) {
         box->clear();
         setSumColour(box, SumColour::Default);
-        box->setAccessibleDescription(QString());
+        describe(box, QString());
     }
     // Only the pictures go: a die left hidden by a short throw stays hidden.
     for (const auto &seat : imDices)
@@ -377,8 +411,16 @@ void TfKuz::showSeatsInPlay()
 
 void TfKuz::showTurn()
 {
+    // The focus goes straight to the button of the seat to throw, so that Enter presses it; it
+    // moves before the other buttons are disabled, or it would pass through the controls after
+    // the button that had it.
+    finishNameEditing();
+    QPushButton *next = rollButton(m_game.currentSeat());
+    next->setEnabled(true);
+    next->setFocus();
     for (int seat = 1; seat <= 3; ++seat)
-        rollButton(seat)->setEnabled(seat == m_game.currentSeat());
+        if (seat != m_game.currentSeat())
+            rollButton(seat)->setEnabled(false);
 }
 
 void TfKuz::showPoints()
@@ -392,7 +434,7 @@ void TfKuz::showPoints()
         QString said;
         if (points)
             said = *points == 1 ? tr("1 Punkt") : tr("%1 Punkte").arg(*points);
-        edTotals[at(seat)]->setAccessibleDescription(said);
+        describe(edTotals[at(seat)], said);
     }
 }
 
@@ -427,15 +469,7 @@ void TfKuz::showStatus()
         edTotals[at(seat)]->setToolTip(tr("Punkte von %1 in diesem Spiel").arg(name));
         // The enabled button tells a screen reader where the game stands, whenever it has the
         // focus and whenever that changes while it has it.
-        QPushButton *button = rollButton(seat);
-        const QString description = seat == m_game.currentSeat() ? status : tr("%1 würfelt").arg(name);
-        if (button->accessibleDescription() == description)
-            continue;
-        button->setAccessibleDescription(description);
-        if (button->hasFocus()) {
-            QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        describe(rollButton(seat), seat == m_game.currentSeat() ? status : tr("%1 würfelt").arg(name));
     }
 }
 
@@ -448,6 +482,7 @@ void TfKuz::showName(int seat)
 
 void TfKuz::mSettingsPlayers2Click()
 {
+    finishNameEditing();
     m_game.chooseSeats(2);
     showSettings();
     showName(3);
@@ -456,6 +491,7 @@ void TfKuz::mSettingsPlayers2Click()
 
 void TfKuz::mSettingsPlayers3Click()
 {
+    finishNameEditing();
     m_game.chooseSeats(3);
     showSettings();
     showName(3);
@@ -464,6 +500,7 @@ void TfKuz::mSettingsPlayers3Click()
 
 void TfKuz::mSettingsPlayersComputerClick()
 {
+    finishNameEditing();
     m_game.switchComputer();
     showSettings();
     showName(1);
@@ -498,7 +535,10 @@ void TfKuz::edPlayerEditingDone(int seat)
     // refusal's message takes the focus, and that is no new editing.
     if (!m_game.nameEditable(seat) || bRefusingName)
         return;
-    const bool accepted = m_game.rename(seat, nameBox(seat)->text().toStdU16String());
+    const QString offered = nameBox(seat)->text();
+    NameRefusal why = NameRefusal::None;
+    int clash = 0;
+    const bool accepted = m_game.rename(seat, offered.toStdU16String(), &why, &clash);
     showStatus();
     if (accepted)
         return;
@@ -506,6 +546,8 @@ void TfKuz::edPlayerEditingDone(int seat)
     bRefusingName = true;
     QMessageBox message(QMessageBox::Warning, tr("Eingabefehler"),
                         tr("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
+    message.setInformativeText(refusalInWords(why, offered, clash) + QLatin1Char(' ')
+                               + tr("Es bleibt beim Namen „%1“.").arg(nameBox(seat)->text()));
     message.exec();
     bRefusingName = false;
 }

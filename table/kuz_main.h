@@ -51,6 +51,7 @@ private:
     void btRoll2Click();
     void btRoll3Click();
     void playTurn(int seat);
+    void showTurnEnded(int seat, const ThrowSheet &sheet);
     void ShowThrows(int seat, const Pips &sheet, int total);
 
     void mSettingsPlayers2Click();
@@ -60,6 +61,8 @@ private:
     void mSettingsDicesAutoClick();
     void selectScoring(int mode);
     void edPlayerEditingDone(int seat);
+    // Ends the editing of a name box that has the focus, checking its name.
+    void finishNameEditing();
 
     void mHelpHelpClick();
     void mHelpAboutClick();

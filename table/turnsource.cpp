@@ -12,19 +12,20 @@ DiceWindowTurns::DiceWindowTurns(TfDice *dice, TfDice2 *dice2)
 {
 }
 
-ThrowSheet DiceWindowTurns::takeTurn(const Game &game)
+void DiceWindowTurns::takeTurn(const Game &game, const TurnEnded &ended)
 {
-    if (game.computerToThrow())
-        return playComputerTurn(game.sumToBeat(), Random::draw);
+    if (game.computerToThrow()) {
+        ended(playComputerTurn(game.sumToBeat(), Random::draw));
+        return;
+    }
     const QString name = QString::fromStdU16String(game.name(game.currentSeat()));
     if (game.diceMethod() == DiceMethod::User) {
         fDice2->setThrower(name);
-        fDice2->exec();
-        return fDice2->sheet();
+        fDice2->runTurn([this, &ended] { ended(fDice2->sheet()); });
+        return;
     }
     fDice->setDiceMethod(game.diceMethod());
     fDice->setAutoThrow(game.autoFirstThrow());
     fDice->setThrower(name);
-    fDice->exec();
-    return fDice->sheet();
+    fDice->runTurn([this, &ended] { ended(fDice->sheet()); });
 }

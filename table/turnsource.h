@@ -2,6 +2,8 @@
 
 #include "throwsheet.h"
 
+#include <functional>
+
 class Game;
 class TfDice;
 class TfDice2;
@@ -10,9 +12,13 @@ class TfDice2;
 class TurnSource
 {
 public:
+    using TurnEnded = std::function<void(const ThrowSheet &)>;
+
     virtual ~TurnSource() = default;
-    // Plays the current seat's whole turn of game and returns its sheet.
-    virtual ThrowSheet takeTurn(const Game &game) = 0;
+    // Plays the current seat's whole turn of game and hands its sheet to ended, once, before
+    // returning. A dice window does so while it is still open, so that the table shows the turn
+    // and its outcome before the focus comes back to it.
+    virtual void takeTurn(const Game &game, const TurnEnded &ended) = 0;
 };
 
 // The game's own turns: the computer's strategy at its seat, otherwise a person throws in the
@@ -21,7 +27,7 @@ class DiceWindowTurns : public TurnSource
 {
 public:
     DiceWindowTurns(TfDice *dice, TfDice2 *dice2);
-    ThrowSheet takeTurn(const Game &game) override;
+    void takeTurn(const Game &game, const TurnEnded &ended) override;
 
 private:
     TfDice *fDice;

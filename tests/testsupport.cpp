@@ -3,6 +3,7 @@
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_main.h"
+#include "dicepicture.h"
 #include "errorreport.h"
 #include "random.h"
 
@@ -16,6 +17,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QImageReader>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
 
 void cancelWhenModal()
 {
@@ -28,7 +35,7 @@ MessageCatcher::MessageCatcher()
     m_poll->setInterval(1);
     QObject::connect(m_poll, &QTimer::timeout, m_poll, [this] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            m_messages.push_back({box->icon(), box->windowTitle(), box->text()});
+            m_messages.push_back({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -102,14 +109,14 @@ void TableFixture::playScripted(int seat, const Pips &sheet, int total)
     table()->setTurnSource(nullptr);
 }
 
-ThrowSheet ScriptedTurns::takeTurn(const Game &game)
+void ScriptedTurns::takeTurn(const Game &game, const TurnEnded &ended)
 {
     m_seats.push_back(game.currentSeat());
     if (m_sheets.empty())
         qFatal("no scripted turn left for seat %d", game.currentSeat());
     const ThrowSheet sheet = m_sheets.front();
     m_sheets.pop_front();
-    return sheet;
+    ended(sheet);
 }
 
 DiceMethod methodNamed(const QString &name)
@@ -127,6 +134,63 @@ QString storedName(const TfKuz *table, int seat)
 void RollingWindowDriver::tick(TfDice *dice)
 {
     guarded([dice] { dice->tiRollTimer(); });
+}
+
+void RollingWindowDriver::scriptThrows(TfDice *dice, const std::vector<std::vector<int>> &throws)
+{
+    std::vector<int> faces;
+    for (const std::vector<int> &thrown : throws)
+        for (int tick = 0; tick < RollingThrow::kRollingTicks; ++tick)
+            faces.insert(faces.end(), thrown.begin(), thrown.end());
+    dice->m_die = [faces, next = std::size_t(0)]() mutable { return faces[next++ % faces.size()]; };
+}
+
+namespace {
+AccessibilityRecorder *g_recorder = nullptr;
+}
+
+AccessibilityRecorder::AccessibilityRecorder()
+{
+    g_recorder = this;
+    QAccessible::installUpdateHandler(&AccessibilityRecorder::record);
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform)
+        qFatal("this platform has no accessibility to switch on");
+    platform->setActive(true);
+}
+
+AccessibilityRecorder::~AccessibilityRecorder()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    g_recorder = nullptr;
+}
+
+void AccessibilityRecorder::record(QAccessibleEvent *event)
+{
+    if (!g_recorder)
+        return;
+    Event kept{event->type(), event->object(), {}, {}};
+    if (QAccessibleInterface *node = event->accessibleInterface()) {
+        kept.name = node->text(QAccessible::Name);
+        kept.description = node->text(QAccessible::Description);
+    }
+    g_recorder->m_events.push_back(kept);
+}
+
+QStringList AccessibilityRecorder::said(QAccessible::Event type) const
+{
+    QStringList found;
+    for (const Event &event : m_events)
+        if (event.type == type)
+            found << event.name + QStringLiteral(": ") + event.description;
+    return found;
+}
+
+int AccessibilityRecorder::count(QAccessible::Event type, const QObject *object) const
+{
+    return int(std::count_if(m_events.begin(), m_events.end(),
+                             [&](const Event &event) { return event.type == type && event.object == object; }));
 }
 
 int finishThrow(TfDice *dice, int maxTicks)
@@ -245,7 +309,18 @@ void PictureFolder::replace(int pips, const QByteArray &content)
 
 int pipsShown(const QLabel *image)
 {
-    return image->accessibleDescription().section(QLatin1Char(' '), 0, 0).toInt();
+    const QImage shown = image->pixmap().toImage();
+    if (shown.isNull())
+        return 0;
+    for (int pips = 1; pips <= 6; ++pips) {
+        QString file = dicePictureFile(pips);
+        for (const QString &candidate : {file, file.left(file.size() - 4) + QStringLiteral("@2x.jpg")}) {
+            const QImage picture = QImageReader(candidate).read();
+            if (!picture.isNull() && picture.convertToFormat(shown.format()) == shown)
+                return pips;
+        }
+    }
+    return -1; // a picture that is none of the dice
 }
 
 Pips pipsOnTable(const QObject *table, int seat)
@@ -255,7 +330,9 @@ Pips pipsOnTable(const QObject *table, int seat)
         for (int d = 0; d < 3; ++d) {
             const QByteArray name = "imDice" + QByteArray::number(seat) + QByteArray::number(3 * t + d + 1);
             const auto *image = control<QLabel>(table, name.constData());
-            pips[t][d] = image->isVisibleTo(image->window()) ? pipsShown(image) : 0;
+            pips[t][d] = image->isVisibleTo(image->window())
+                             ? image->accessibleDescription().section(QLatin1Char(' '), 0, 0).toInt()
+                             : 0;
         }
     return pips;
 }

@@ -5,10 +5,12 @@
 #include "throwsheet.h"
 #include "turnsource.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <deque>
@@ -56,6 +58,7 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QString informativeText;
     };
 
     MessageCatcher();
@@ -116,7 +119,7 @@ class ScriptedTurns : public TurnSource
 {
 public:
     void add(const ThrowSheet &sheet) { m_sheets.push_back(sheet); }
-    ThrowSheet takeTurn(const Game &game) override;
+    void takeTurn(const Game &game, const TurnEnded &ended) override;
     const std::vector<int> &seatsAsked() const { return m_seats; }
 
 private:
@@ -135,6 +138,39 @@ class RollingWindowDriver
 {
 public:
     static void tick(TfDice *dice);
+    // From now on the window's "application" throws show these faces, throw by throw, at every
+    // tick; each throw uses as many dice as it lists faces.
+    static void scriptThrows(TfDice *dice, const std::vector<std::vector<int>> &throws);
+};
+
+// What a screen reader's bridge is sent while this lives: Qt's accessibility is switched on, as
+// a screen reader would, and each event is kept with what its control said at that moment.
+class AccessibilityRecorder
+{
+public:
+    struct Event
+    {
+        QAccessible::Event type;
+        QPointer<QObject> object;
+        QString name;
+        QString description;
+    };
+
+    AccessibilityRecorder();
+    ~AccessibilityRecorder();
+    AccessibilityRecorder(const AccessibilityRecorder &) = delete;
+    AccessibilityRecorder &operator=(const AccessibilityRecorder &) = delete;
+
+    const std::vector<Event> &events() const { return m_events; }
+    // The events of one type, each as "name: description".
+    QStringList said(QAccessible::Event type) const;
+    // How many events of type came from object.
+    int count(QAccessible::Event type, const QObject *object) const;
+    void clear() { m_events.clear(); }
+
+private:
+    static void record(QAccessibleEvent *event);
+    std::vector<Event> m_events;
 };
 
 // Steps the rolling window's animation until the throw under way ends; returns the ticks used.
@@ -151,10 +187,11 @@ void typeText(QWidget *widget, const QString &text);
 // Types one entry per die box of the entry window ("" leaves a box alone) and presses "Fertig".
 void typeEntries(TfDice2 *entry, const std::vector<QString> &boxes);
 
-// The pips that an image of a die shows, as a screen reader is told; 0 when it is empty.
+// The pips that an image of a die shows, by its picture; 0 when it is empty.
 int pipsShown(const QLabel *image);
 
-// The pips that a seat's dice grid shows, [throw][die], 0 for a hidden or empty image.
+// The pips that a seat's dice grid shows, [throw][die], 0 for a hidden or empty image, as a
+// screen reader is told.
 Pips pipsOnTable(const QObject *table, int seat);
 
 // A folder with the dice pictures as the test wants them, entered for the life of the object.

@@ -33,7 +33,9 @@ const QStringList kNames{"", "Computer", "computer", " Computer", "Spieler 1", "
                          "Anna", "Ben", "Zoë", "🎲"};
 const QString kCharacters = QStringLiteral("1234567890 aZ.-ä５🎲");
 
-enum class Kind { Other, Roll1, NewGame };
+// Roll1: a press of seat 1's button; Seat1Done: a dice window of seat 1's closed, which shows
+// the turn and the round's points before it goes.
+enum class Kind { Other, Roll1, Seat1Done, NewGame };
 
 int envNumber(const char *name, int fallback)
 {
@@ -147,10 +149,14 @@ private:
                 QTest::keyClick(box, Qt::Key(key));
             return Kind::Other;
         }
+        const bool seat1Throws = table()->game().currentSeat() == 1;
+        const auto closing = [seat1Throws](const QWidget *window, Kind kind) {
+            return seat1Throws && !window->isVisible() ? Kind::Seat1Done : kind;
+        };
         if (auto *dice = qobject_cast<TfDice *>(modal))
-            return actOnDice(dice);
+            return closing(dice, actOnDice(dice));
         if (auto *entry = qobject_cast<TfDice2 *>(modal))
-            return actOnEntry(entry);
+            return closing(entry, actOnEntry(entry));
         if (modal) {
             failure = QStringLiteral("an unexpected modal window: ") + modal->metaObject()->className();
             return Kind::Other;
@@ -410,7 +416,7 @@ private:
             allEmpty &= points[static_cast<std::size_t>(s - 1)].isEmpty();
         }
         if (points != lastPoints && !(allEmpty && kind == Kind::NewGame)) {
-            if (kind != Kind::Roll1)
+            if (kind != Kind::Roll1 && kind != Kind::Seat1Done)
                 fail(number, QStringLiteral("the points changed outside the end of a round: %1 %2 %3").arg(points[0], points[1], points[2]));
             for (std::size_t i = 0; i < 3; ++i)
                 if (points[i].toInt() < lastPoints[i].toInt())

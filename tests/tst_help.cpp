@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 class TestHelp : public TableFixture
@@ -22,6 +23,9 @@ private Q_SLOTS:
     void helpCommandShowsAndHidesTheWindow();
     void gameGoesOnWhileHelpIsOpen();
     void helpWindowLooksAsDrawn();
+    void manualIsReadWithTheKeyboard();
+    void keysCloseTheHelp_data();
+    void keysCloseTheHelp();
     void manualHasItsFixedLines_data();
     void manualHasItsFixedLines();
     void manualListsLineUp();
@@ -68,6 +72,56 @@ void TestHelp::gameGoesOnWhileHelpIsOpen()
     QVERIFY(windows.fHelp->isVisible());
 }
 
+void TestHelp::manualIsReadWithTheKeyboard()
+{
+    // The manual takes the focus when the help opens, scrolls with the page and arrow keys, and
+    // Tab goes between it and "Schließen"; a screen reader hears what the window and text are.
+    TfHelp *help = windows.fHelp.get();
+    item("mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    auto *memo = control<QPlainTextEdit>(help, "Memo1");
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QCOMPARE(memo->accessibleName(), QStringLiteral("Anleitung"));
+    QVERIFY(help->accessibleName().contains(QStringLiteral("Hilfe")));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Kullerzahl"));
+
+    QScrollBar *bar = memo->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(memo, Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    const int paged = bar->value();
+    for (int line = 0; line < 40; ++line)
+        QTest::keyClick(memo, Qt::Key_Down);
+    QVERIFY(bar->value() > paged);
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).size(), 59); // the keys changed nothing
+
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(help, "btClose"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo);
+}
+
+void TestHelp::keysCloseTheHelp_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("F1, as on the table") << QKeySequence(QKeySequence::HelpContents);
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+}
+
+void TestHelp::keysCloseTheHelp()
+{
+    QFETCH(QKeySequence, keys);
+    TfHelp *help = windows.fHelp.get();
+    item("mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keySequence(QApplication::focusWidget(), keys);
+    QVERIFY(!help->isVisible());
+    QVERIFY(windows.fKuz->isVisible());
+}
+
 void TestHelp::helpWindowLooksAsDrawn()
 {
     TfHelp *help = windows.fHelp.get();
@@ -84,7 +138,6 @@ void TestHelp::helpWindowLooksAsDrawn()
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
     item("mHelpHelp")->trigger(); // the manual's font is chosen when it is first shown
     QVERIFY(QFontInfo(memo->font()).fixedPitch());
 }

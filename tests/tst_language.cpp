@@ -140,7 +140,7 @@ QStringList TestLanguage::playAndCollect()
     item("mHelpAbout")->trigger();
 
     for (const auto &message : catcher.messages())
-        texts << message.title << message.text;
+        texts << message.title << message.text << message.informativeText;
     return texts;
 }
 

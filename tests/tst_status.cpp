@@ -6,6 +6,7 @@
 #include "kuz_dice2.h"
 #include "kuz_main.h"
 #include "testsupport.h"
+#include "throwing.h"
 
 #include <QAction>
 #include <QLabel>
@@ -184,8 +185,12 @@ void TestStatus::rollingWindowTellsEveryThrow()
                 sum += pips;
             }
         total += sum;
-        QCOMPARE(described[t],
-                 QStringLiteral("%1. Wurf: %2 = %3; zusammen %4").arg(t + 1).arg(faces.join(QStringLiteral(", "))).arg(sum).arg(total));
+        const SumColour colour = turnTotalColour(total, t + 1);
+        const QString over = colour == SumColour::Red ? QStringLiteral(", über 21")
+                             : colour == SumColour::Lime ? QStringLiteral(", genau 21")
+                                                         : QString();
+        QCOMPARE(described[t], QStringLiteral("%1. Wurf: %2 = %3; zusammen %4%5")
+                                   .arg(t + 1).arg(faces.join(QStringLiteral(", "))).arg(sum).arg(total).arg(over));
     }
     QCOMPARE(score(2)->text(), QString::number(total));
 }

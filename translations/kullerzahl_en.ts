@@ -62,6 +62,14 @@
         <source>%1. Wurf: %2 = %3; zusammen %4</source>
         <translation>Throw %1: %2 = %3; in all %4</translation>
     </message>
+    <message>
+        <source>, genau 21</source>
+        <translation>, exactly 21</translation>
+    </message>
+    <message>
+        <source>, über 21</source>
+        <translation>, over 21</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -307,6 +315,14 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
         <source>Eingabefehler</source>
         <translation>Input error</translation>
     </message>
+    <message>
+        <source>Nur 1 bis 6: so viele Augen zeigt ein Würfel.</source>
+        <translation>Only 1 to 6: the pips a die can show.</translation>
+    </message>
+    <message>
+        <source>Erst die Würfel links davon und die Würfe davor eintragen.</source>
+        <translation>First enter the dice to the left and the throws before.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -323,8 +339,12 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Hilfetext</source>
-        <translation>Help text</translation>
+        <source>Kullerzahl – Hilfe</source>
+        <translation>Kullerzahl – Help</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Manual</translation>
     </message>
 </context>
 <context>
@@ -527,6 +547,26 @@ Every player must throw three times and may, if need be, try their luck a fourth
     <message>
         <source>Spieler %1</source>
         <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>A name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>“%1” is already the name of player %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>“Computer” is kept for the computer player.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>“%1” is the default name of player %2.</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>The name stays “%1”.</translation>
     </message>
 </context>
 <context>
