@@ -180,6 +180,11 @@ void TestTextFits::entryWindowTextsFit()
     control<QAction>(table(), "mSettingsDicesReal")->trigger();
     QStringList found;
     whenModal<TfDice2>([&found](TfDice2 *entry) {
+        // The longer of the two refusals: a die typed before the one left of it.
+        auto *box = control<QLineEdit>(entry, "edDice12");
+        box->setFocus();
+        typeText(box, QStringLiteral("4"));
+        QVERIFY(!control<QLabel>(entry, "laRefused")->text().isEmpty());
         found = misfits(entry);
         typeEntries(entry, {"6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6"});
     });
