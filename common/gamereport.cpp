@@ -28,12 +28,14 @@ QString roundInWords(const Game &game, const RoundResult &round)
     for (const int seat : winners)
         winnerNames << nameOf(game, seat);
     if (winners.empty()) {
-        parts << QCoreApplication::translate("GameReport", "Runde vorbei: alle über 21, niemand gewinnt.");
+        parts << QCoreApplication::translate("GameReport", "Runde %1 vorbei: alle über 21, niemand gewinnt.").arg(game.round());
     } else {
         const int best = round.sums[static_cast<std::size_t>(winners.front() - 1)];
         parts << (winners.size() == 1
-                      ? QCoreApplication::translate("GameReport", "Runde vorbei: %1 gewinnt mit %2 Augen.").arg(winnerNames.front()).arg(best)
-                      : QCoreApplication::translate("GameReport", "Runde vorbei: %1 gewinnen mit je %2 Augen.").arg(joined(winnerNames)).arg(best));
+                      ? QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnt mit %3 Augen.")
+                            .arg(game.round()).arg(winnerNames.front()).arg(best)
+                      : QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnen mit je %3 Augen.")
+                            .arg(game.round()).arg(joined(winnerNames)).arg(best));
     }
     QStringList bust;
     QStringList points;
@@ -69,10 +71,20 @@ QString gameStatus(const Game &game, const QString &buttonCaption)
     const QString prompt = turnPrompt(game, buttonCaption);
     if (const auto &round = game.lastRound())
         return roundInWords(game, *round) + QLatin1Char(' ') + prompt;
+    const QString round = QCoreApplication::translate("GameReport", "Runde %1: ").arg(game.round());
     const int previous = game.previousSeat();
     if (previous == 0 || !game.sheet(previous))
-        return prompt;
-    return QStringLiteral("%1: %2. ").arg(nameOf(game, previous), sumInWords(game.sheet(previous)->total)) + prompt;
+        return round + prompt;
+    return round + QStringLiteral("%1: %2. ").arg(nameOf(game, previous), sumInWords(game.sheet(previous)->total)) + prompt;
+}
+
+QString leftInWords(int total)
+{
+    if (total == kTarget)
+        return QCoreApplication::translate("GameReport", "genau 21");
+    if (total > kTarget)
+        return QCoreApplication::translate("GameReport", "über 21");
+    return QCoreApplication::translate("GameReport", "noch %1 bis 21").arg(kTarget - total);
 }
 
 QString throwInWords(int throwNo, const ThrowSheet &sheet)
@@ -99,5 +111,7 @@ QString throwInWords(int throwNo, const ThrowSheet &sheet)
     case SumColour::Default:
         break;
     }
+    if (sheet.total < kTarget)
+        return said + QStringLiteral("; ") + leftInWords(sheet.total);
     return said;
 }

@@ -13,6 +13,9 @@ QString gameStatus(const Game &game, const QString &buttonCaption);
 // A round sum in words, with 21 and over 21 said, not only shown by colour.
 QString sumInWords(int sum);
 
-// One throw of a rolling turn: "2. Wurf: 5, 6, 3 = 14; zusammen 20", with ", über 21" or
-// ", genau 21" where the total's colour says so.
+// What is left of a turn's way to 21: "noch 7 bis 21", "genau 21", "über 21".
+QString leftInWords(int total);
+
+// One throw of a rolling turn: "2. Wurf: 5, 6, 3 = 14; zusammen 20; noch 1 bis 21", with
+// ", über 21" or ", genau 21" where the total's colour says so.
 QString throwInWords(int throwNo, const ThrowSheet &sheet);

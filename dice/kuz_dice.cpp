@@ -57,6 +57,8 @@ void TfDice::applyLooks()
     // A little smaller than the window's font, so " 1 Würfel" fits its button in any font.
     for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3})
         setPixelFont(radio, 16);
+    setPixelFont(ui->laDiceChoice, 16, true);
+    setPixelFont(ui->laLeft, 17);
 }
 
 void TfDice::setDiceMethod(DiceMethod method)
@@ -97,6 +99,7 @@ void TfDice::FormActivate()
     }
     m_result.clear();
     describe(ui->btRoll, QString());
+    ui->laLeft->clear();
     ui->rbDices3->setChecked(true);
     radiosTakeFocus(true);
     showControls();
@@ -120,6 +123,23 @@ void TfDice::showControls()
     ui->btStop->setEnabled(m_throw.stopAvailable());
     ui->rbDices1->setEnabled(m_throw.mayChooseFewerDice());
     ui->rbDices2->setEnabled(m_throw.mayChooseFewerDice());
+    if (!m_throw.rolling())
+        showChances(); // a rolling throw changes them only once it has ended
+}
+
+void TfDice::showChances()
+{
+    // What each choice risks, to the eye on hovering and to a screen reader at the button, for
+    // as long as a next throw may be chosen.
+    const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
+    for (int n = 1; n <= 3; ++n) {
+        QRadioButton *radio = radios[static_cast<std::size_t>(n - 1)];
+        QString chance;
+        if (m_throw.mayThrow() && radio->isEnabled())
+            chance = tr("Chance, bei 21 oder darunter zu bleiben: %1 %").arg(wholePercent(m_throw.chanceToStay(n)));
+        radio->setToolTip(chance);
+        describe(radio, chance);
+    }
 }
 
 void TfDice::btRollClick()
@@ -194,6 +214,7 @@ void TfDice::showThrowEnded()
     setNumber(ui->edTotal, m_throw.total());
     setSumColour(ui->edTotal, turnTotalColour(m_throw.total(), m_throw.throwNo()));
     describe(ui->edTotal, sumInWords(m_throw.total()));
+    ui->laLeft->setText(leftInWords(m_throw.total()));
     for (int p = 0; p < m_throw.dice(); ++p)
         describe(imDices[static_cast<std::size_t>(p)], pipsInWords(m_throw.faces()[static_cast<std::size_t>(p)]));
     radiosTakeFocus(true);

@@ -51,6 +51,7 @@ private:
     void showFaces();
     void showThrowEnded();
     void showControls();
+    void showChances();
     void radiosTakeFocus(bool take);
 
     std::unique_ptr<Ui::TfDice> ui;

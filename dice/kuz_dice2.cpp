@@ -4,8 +4,10 @@
 #include "describe.h"
 #include "entryrules.h"
 #include "errorreport.h"
+#include "gamereport.h"
 #include "numberbox.h"
 #include "styling.h"
+#include "throwing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,6 +45,8 @@ void TfDice2::applyLooks()
     setPixelFont(ui->StaticText1, 17, true);
     setBackground(ui->edHelp, cream());
     setPixelFont(ui->laRefused, 15);
+    setPixelFont(ui->edTotal, 20, true);
+    setPixelFont(ui->laLeft, 17);
     for (int t = 1; t <= 4; ++t) {
         for (int d = 1; d <= 3; ++d)
             setPixelFont(dieBox(t, d), 20);
@@ -65,6 +69,7 @@ void TfDice2::FormCreate()
         edDices[static_cast<std::size_t>(t - 1)][3]->setAccessibleName(tr("Summe des %1. Wurfs").arg(t));
     }
     ui->edHelp->setAccessibleName(tr("Hinweis"));
+    ui->edTotal->setAccessibleName(tr("Augen aller Würfe"));
 }
 
 QLineEdit *TfDice2::dieBox(int throwNo, int die) const
@@ -113,6 +118,7 @@ void TfDice2::FormActivate()
         }
     }
     showRefusal(nullptr, QString());
+    showTotal();
     ui->edDice11->setFocus();
 }
 
@@ -137,6 +143,24 @@ void TfDice2::CheckEntry(int throwNo, int die)
     if (pips > 0)
         showRefusal(nullptr, QString()); // a good entry: the last refusal no longer applies
     setNumber(edDices[t][3], sumOfThrow(iSheet, throwNo));
+    showTotal();
+}
+
+void TfDice2::showTotal()
+{
+    // The running total in the table's colours, and in words what is left or that 21 is
+    // reached or passed; nothing before the first pip.
+    const int total = sumOfPips(iSheet);
+    if (total == 0) {
+        ui->edTotal->clear();
+        ui->laLeft->clear();
+        describe(ui->edTotal, QString());
+    } else {
+        setNumber(ui->edTotal, total);
+        ui->laLeft->setText(leftInWords(total));
+        describe(ui->edTotal, sumInWords(total));
+    }
+    setSumColour(ui->edTotal, roundSumColour(total));
 }
 
 void TfDice2::showRefusal(QLineEdit *box, const QString &why)

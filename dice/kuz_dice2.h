@@ -35,6 +35,7 @@ private:
     void FormCreate();
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
+    void showTotal();
     // Says why box dropped what was typed; nullptr and an empty text take the last word back.
     void showRefusal(QLineEdit *box, const QString &why);
     QLineEdit *dieBox(int throwNo, int die) const;

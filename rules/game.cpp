@@ -34,13 +34,28 @@ Game::Game()
     newGame();
 }
 
+void Game::setDefaultNames(const SeatNames &names)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::u16string *name : {&m_names[i], &m_storedNames[i]})
+            if (*name == m_defaultNames[i])
+                *name = names[i];
+    }
+    m_defaultNames = names;
+}
+
+const std::u16string &Game::defaultName(int seat) const
+{
+    return m_defaultNames[at(seat)];
+}
+
 void Game::chooseSeats(int count)
 {
     if (count != 2 && count != 3)
         throw std::out_of_range("two or three seats");
     m_seats = count;
     // Seat 3's stored name survives; its box starts again from the default.
-    m_names[2] = count == 3 ? defaultSeatName(3) : std::u16string();
+    m_names[2] = count == 3 ? m_defaultNames[2] : std::u16string();
     if (count == 2) {
         if (m_scoringMode == 3)
             m_scoringMode = 1;
@@ -55,7 +70,7 @@ void Game::switchComputer()
     m_computer = !m_computer;
     // The stored name follows, so that a refused name never brings the computer back to a
     // seat that a person owns.
-    m_names[0] = m_computer ? std::u16string(kComputerName) : defaultSeatName(1);
+    m_names[0] = m_computer ? std::u16string(kComputerName) : m_defaultNames[0];
     m_storedNames[0] = m_names[0];
     newGame();
 }
@@ -94,7 +109,7 @@ bool Game::rename(int seat, const std::u16string &name, NameRefusal *why, int *c
         return true; // nobody can name it: there is nothing to check
     std::array<std::u16string, 3> shown = m_names;
     shown[at(seat)] = name;
-    const NameRefusal refusal = seatNameRefusal(seat, name, shown, clashSeat);
+    const NameRefusal refusal = seatNameRefusal(seat, name, shown, clashSeat, m_defaultNames);
     if (why)
         *why = refusal;
     if (refusal == NameRefusal::None) {
@@ -112,12 +127,18 @@ void Game::newGame()
     m_points = {};
     m_lastRound.reset();
     m_current = 2;
+    m_round = 1;
 }
 
 void Game::beginTurn()
 {
-    if (m_current == 2)
-        clearRound();
+    if (m_current != 2)
+        return;
+    // Seat 2 opens the next round once the last one has been evaluated (a turn that was
+    // abandoned and begun again opens none).
+    if (m_lastRound)
+        ++m_round;
+    clearRound();
 }
 
 void Game::clearRound()

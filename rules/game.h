@@ -49,6 +49,10 @@ public:
     void setScoringMode(int mode); // an unavailable mode is ignored
 
     // --- Seat names -----------------------------------------------------------------------
+    // The seats' default names in the game's language, which the seat-name rule compares; a
+    // seat that shows or stores a default name takes the new one.
+    void setDefaultNames(const SeatNames &names);
+    const std::u16string &defaultName(int seat) const;
     // The name a seat shows; empty for seat 3 while two seats play.
     const std::u16string &name(int seat) const;
     // The last name accepted for a seat, which a refused entry is replaced with.
@@ -61,6 +65,8 @@ public:
 
     // --- The round ------------------------------------------------------------------------
     void newGame();
+    // The round under way, or the one just evaluated until the next begins: 1, 2, ...
+    int round() const { return m_round; }
     int currentSeat() const { return m_current; } // seat 2 opens each round, seat 1 closes it
     bool computerToThrow() const { return m_current == 1 && m_computer; }
     // A turn begins: seat 2's, which opens a round, clears the finished one (the points stay).
@@ -90,9 +96,11 @@ private:
     DiceMethod m_diceMethod = DiceMethod::Application;
     bool m_autoFirstThrow = true;
     int m_scoringMode = 1;
+    SeatNames m_defaultNames = defaultSeatNames();
     std::array<std::u16string, 3> m_names;
     std::array<std::u16string, 3> m_storedNames;
     int m_current = 2;
+    int m_round = 1;
     std::array<std::optional<ThrowSheet>, 3> m_sheets;
     std::array<std::optional<std::int32_t>, 3> m_points;
     std::optional<RoundResult> m_lastRound;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "throwing.h"
 #include "throwsheet.h"
 
 #include <array>
@@ -44,6 +45,8 @@ public:
     // Whether one or two dice may be chosen: from the end of the first throw on.
     bool mayChooseFewerDice() const { return m_fewerDice; }
     bool stopAvailable() const { return m_method == DiceMethod::Interactive; }
+    // The chance that the next throw with dice dice leaves the total at 21 or under.
+    double chanceToStay(int dice) const { return chanceToStayAtMost21(m_total, dice); }
 
     // The turn as handed to the table.
     ThrowSheet sheet() const { return {m_sheet, m_total}; }

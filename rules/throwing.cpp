@@ -1,5 +1,9 @@
 #include "throwing.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 SumColour roundSumColour(int total)
 {
     if (total == kTarget)
@@ -22,4 +26,36 @@ bool mayThrowAgain(int total, int throwNo)
 bool mayFinish(int total, int throwNo)
 {
     return throwNo >= 3 || total > kTarget;
+}
+
+double chanceToStayAtMost21(int total, int dice)
+{
+    const int room = kTarget - total;
+    // Ways to reach each sum with the dice so far, one die at a time.
+    std::vector<long> ways{1};
+    for (int die = 0; die < dice; ++die) {
+        std::vector<long> next(ways.size() + 6, 0);
+        for (std::size_t sum = 0; sum < ways.size(); ++sum)
+            for (int pips = 1; pips <= 6; ++pips)
+                next[sum + static_cast<std::size_t>(pips)] += ways[sum];
+        ways = std::move(next);
+    }
+    long within = 0;
+    long all = 0;
+    for (std::size_t sum = 0; sum < ways.size(); ++sum) {
+        all += ways[sum];
+        if (static_cast<int>(sum) <= room)
+            within += ways[sum];
+    }
+    return static_cast<double>(within) / static_cast<double>(all);
+}
+
+int wholePercent(double chance)
+{
+    const int percent = static_cast<int>(std::lround(chance * 100));
+    if (percent == 0 && chance > 0)
+        return 1;
+    if (percent == 100 && chance < 1)
+        return 99;
+    return percent;
 }

@@ -18,3 +18,10 @@ bool mayThrowAgain(int total, int throwNo);
 
 // After throw throwNo has ended: may the turn end?
 bool mayFinish(int total, int throwNo);
+
+// The chance that dice (1 to 3) thrown from total leave it at 21 or under: the share of all
+// 6^dice outcomes whose pips add up to at most what is left, counted exactly.
+double chanceToStayAtMost21(int total, int dice);
+
+// A chance as a whole percent, rounded; never 0 for a chance above 0, never 100 for one below 1.
+int wholePercent(double chance);

@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The desktop tests run on a virtual X screen with a window manager; the benchmarks' first-frame
-# waiter speaks to X itself; the looks are tested under the Adwaita styles too.
-scripts/install-deps.sh desktop-file-utils appstream xvfb openbox xdotool x11-utils libxcb1-dev pkgconf adwaita-qt6
+# waiter speaks to X itself; the looks are tested under the Adwaita styles too; the screen-reader
+# tests switch Qt's accessibility on through its private API.
+scripts/install-deps.sh desktop-file-utils appstream xvfb openbox xdotool x11-utils libxcb1-dev pkgconf adwaita-qt6 qt6-base-private-dev libxkbcommon-dev
 scripts/build.sh
 ctest --test-dir build --output-on-failure
 

@@ -16,13 +16,17 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFrame>
 #include <QFocusEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +66,9 @@ TfKuz::TfKuz(QWidget *parent)
     // The window's font first, so that the controls are made in it rather than changed to it.
     setPixelFont(this, 18);
     ui->setupUi(this);
+    // The seats' default names in the game's language, which the name rule compares too.
+    m_game.setDefaultNames({tr("Spieler %1").arg(1).toStdU16String(), tr("Spieler %1").arg(2).toStdU16String(),
+                            tr("Spieler %1").arg(3).toStdU16String()});
     applyLooks();
     connectHandlers();
     FormCreate();
@@ -141,6 +148,21 @@ void TfKuz::applyLooks()
     for (QLabel *label : {ui->laScore1, ui->laScore2, ui->laScore3, ui->laPoints1, ui->laPoints2, ui->laPoints3})
         setPixelFont(label, 14);
 
+    // A round's winners are framed on the table until the next round begins.
+    for (int seat = 1; seat <= 3; ++seat) {
+        auto *frame = new QFrame(ui->centralwidget);
+        frame->setObjectName(QStringLiteral("frWinner%1").arg(seat));
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(3);
+        frame->setGeometry(400 * (seat - 1), 211, 316, 44);
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->setAccessibleName(tr("Gewinner der Runde"));
+        frame->lower();
+        frame->hide();
+        frWinners[at(seat)] = frame;
+    }
+    showWinnerColour();
+
     // Designer leaves separators nameless; give them the names the menu is known by.
     const auto nameSeparator = [](QMenu *menu, const QString &name) {
         for (QAction *action : menu->actions())
@@ -174,6 +196,68 @@ void TfKuz::fitToScreen()
     const QRect framed = fitFrame(QRect(kDesignPlace, client.grownBy(frame)), availableArea(this));
     setFixedSize(framed.size().shrunkBy(frame));
     move(framed.topLeft());
+}
+
+void TfKuz::showWinnerColour()
+{
+    // The desktop's own highlight, which it keeps apart from its window colour.
+    for (QFrame *frame : frWinners) {
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
+        frame->setPalette(palette);
+    }
+}
+
+void TfKuz::showWinners()
+{
+    std::vector<int> winners;
+    if (const auto &round = m_game.lastRound())
+        winners = round->winners();
+    for (int seat = 1; seat <= 3; ++seat) {
+        const bool won = std::find(winners.begin(), winners.end(), seat) != winners.end();
+        frWinners[at(seat)]->setVisible(won);
+        QFont font = nameBox(seat)->font();
+        font.setBold(won);
+        nameBox(seat)->setFont(font);
+        describe(nameBox(seat), won ? tr("Gewinnt Runde %1").arg(m_game.round()) : QString());
+    }
+}
+
+void TfKuz::explainSettings()
+{
+    // Each setting says what it does, on the status line while it is pointed at and as its tip.
+    const auto explain = [](QAction *item, const QString &text) {
+        item->setStatusTip(text);
+        item->setToolTip(text);
+    };
+    explain(ui->mSettingsPlayers2, tr("Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel."));
+    explain(ui->mSettingsPlayers3, tr("Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel."));
+    explain(ui->mSettingsPlayersComputer, tr("Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel."));
+    explain(ui->mSettingsDicesApp, tr("Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen."));
+    explain(ui->mSettingsDicesInt, tr("Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird."));
+    explain(ui->mSettingsDicesReal, tr("Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen."));
+    explain(ui->mSettingsDicesAuto, tr("Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht."));
+    for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsDices, ui->mSettingsEval})
+        menu->setToolTipsVisible(true);
+    explainScoring();
+}
+
+void TfKuz::explainScoring()
+{
+    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
+    const std::array rules{
+        tr("Der Sieger bekommt 1 Punkt, alle anderen keinen."),
+        tr("Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen."),
+        tr("Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen."),
+        tr("Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen."),
+    };
+    for (int mode = 1; mode <= kScoringModes; ++mode) {
+        QString text = rules[at(mode)] + QLatin1Char(' ') + tr("Wer über 21 kommt, bekommt nie einen Punkt.");
+        if (!m_game.scoringModeAvailable(mode))
+            text += QLatin1Char(' ') + tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.");
+        scoring[at(mode)]->setStatusTip(text);
+        scoring[at(mode)]->setToolTip(text);
+    }
 }
 
 void TfKuz::describeForScreenReaders()
@@ -240,8 +324,10 @@ void TfKuz::connectHandlers()
 void TfKuz::changeEvent(QEvent *event)
 {
     // A desktop that turns dark (or light) while the game runs gets a title that reads on it.
-    if (saTable && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+    if (saTable && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)) {
         setTitleColour(ui->StaticText1, kTitleBlue);
+        showWinnerColour();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -283,6 +369,7 @@ void TfKuz::FormCreate()
                 imDices[at(s)][at(t)][at(d)] =
                     findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(s).arg(3 * (t - 1) + d));
     describeForScreenReaders();
+    explainSettings();
     for (int seat = 1; seat <= 3; ++seat)
         showName(seat);
     showSettings();
@@ -351,6 +438,7 @@ void TfKuz::showTurnEnded(int seat, const ThrowSheet &sheet)
     ShowThrows(seat, sheet.dice, sheet.total);
     m_game.finishTurn(sheet);
     showPoints();
+    showWinners();
     // What is said of the next button is up to date before the focus goes to it.
     showStatus();
     showTurn();
@@ -392,6 +480,7 @@ void TfKuz::showRoundCleared()
         for (const auto &row : seat)
             for (QLabel *image : row)
                 clearDicePicture(image);
+    showWinners();
 }
 
 void TfKuz::showSeatsInPlay()
@@ -452,6 +541,8 @@ void TfKuz::showSettings()
         scoring[at(mode)]->setChecked(m_game.scoringMode() == mode);
         scoring[at(mode)]->setEnabled(m_game.scoringModeAvailable(mode));
     }
+    if (frWinners[0]) // made with the looks, before the first settings are shown
+        explainScoring();
     ui->edPlayer1->setReadOnly(m_game.computerPlays());
     ui->btRoll1->setText(m_game.computerPlays() ? tr("Würfelt...") : tr("Würfeln!"));
 }

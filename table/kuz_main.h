@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,10 @@ private:
     void connectHandlers();
     void applyLooks();
     void fitToScreen();
+    void explainSettings();
+    void explainScoring(); // a rule that needs three seats says so while it is greyed
+    void showWinners();    // frames the last round's winners until the next round begins
+    void showWinnerColour();
     void describeForScreenReaders();
 
     // Showing the game.
@@ -93,6 +98,7 @@ private:
     TfHelp *fHelp = nullptr;
     QLabel *laStatus = nullptr;
     QScrollArea *saTable = nullptr;
+    std::array<QFrame *, 3> frWinners{};
 
     bool bRefusingName = false;
     std::array<QLineEdit *, 3> edScores{};

@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "rollingthrow.h"
+#include "throwing.h"
 
 #include <QTest>
 
@@ -63,6 +64,11 @@ private Q_SLOTS:
     void nameRule();
     void refusedNameBringsBackTheStoredOne();
     void computerPlaysAgainstTheBestSumAt21OrLess();
+    void roundsAreCounted();
+    void defaultNamesFollowTheLanguage();
+    void chanceToStayMatchesEveryOutcome();
+    void chancesAsWholePercents_data();
+    void chancesAsWholePercents();
 
     void applicationThrowEndsAfterTenRollingTicks();
     void interactiveThrowRollsUntilStopped();
@@ -380,6 +386,89 @@ void TestGame::diceChosenOnlyWhileAThrowMayStart()
     const Pips expected{{{1, 1, 1}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}}};
     QCOMPARE(turn.sheet().dice, expected);
     QCOMPARE(turn.sheet().total, 6);
+}
+
+void TestGame::roundsAreCounted()
+{
+    // A round counts from seat 2's first press after the last one was evaluated; an abandoned
+    // turn begun again opens none, and a new game starts at 1 again.
+    Game game;
+    QCOMPARE(game.round(), 1);
+    for (int round = 1; round <= 3; ++round) {
+        game.beginTurn();
+        game.beginTurn(); // the same turn again, after a failure
+        QCOMPARE(game.round(), round);
+        game.finishTurn(sheetOf(10));
+        game.beginTurn();
+        game.finishTurn(sheetOf(12));
+        QVERIFY(game.lastRound().has_value());
+        QCOMPARE(game.round(), round); // the round just evaluated
+    }
+    game.newGame();
+    QCOMPARE(game.round(), 1);
+}
+
+void TestGame::defaultNamesFollowTheLanguage()
+{
+    Game game;
+    game.setDefaultNames({u"Player 1", u"Player 2", u"Player 3"});
+    QCOMPARE(qs(game.name(2)), QStringLiteral("Player 2"));
+    QCOMPARE(qs(game.name(1)), QStringLiteral("Computer"));
+    game.chooseSeats(3);
+    QCOMPARE(qs(game.name(3)), QStringLiteral("Player 3"));
+    game.switchComputer();
+    QCOMPARE(qs(game.name(1)), QStringLiteral("Player 1"));
+    // The rule compares the names shown: another seat's default is taken, the German one is not.
+    NameRefusal why = NameRefusal::None;
+    QVERIFY(!game.rename(2, u"Player 3", &why));
+    QCOMPARE(why, NameRefusal::OtherSeatsName);
+    game.chooseSeats(2);
+    QVERIFY(!game.rename(2, u"Player 3", &why));
+    QCOMPARE(why, NameRefusal::OtherSeatsDefault);
+    QVERIFY(game.rename(2, u"Spieler 3"));
+    QVERIFY(game.rename(1, u"Player 1")); // its own default
+}
+
+void TestGame::chanceToStayMatchesEveryOutcome()
+{
+    // Against a count of every outcome of one, two and three dice from every total.
+    for (int total = 0; total <= 24; ++total) {
+        for (int dice = 1; dice <= 3; ++dice) {
+            int within = 0;
+            int all = 0;
+            for (int a = 1; a <= 6; ++a)
+                for (int b = 1; b <= (dice >= 2 ? 6 : 1); ++b)
+                    for (int c = 1; c <= (dice >= 3 ? 6 : 1); ++c) {
+                        const int pips = a + (dice >= 2 ? b : 0) + (dice >= 3 ? c : 0);
+                        ++all;
+                        within += total + pips <= 21 ? 1 : 0;
+                    }
+            QCOMPARE(chanceToStayAtMost21(total, dice), double(within) / all);
+        }
+    }
+}
+
+void TestGame::chancesAsWholePercents_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("dice");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("nothing thrown, three dice") << 0 << 3 << 100;
+    QTest::newRow("15, one die") << 15 << 1 << 100;
+    QTest::newRow("15, two dice: 15 of 36") << 15 << 2 << 42;
+    QTest::newRow("12, three dice") << 12 << 3 << 38; // 81 of 216
+    QTest::newRow("18, two dice: 3 of 36") << 18 << 2 << 8;
+    QTest::newRow("18, three dice: 1 of 216, not 0") << 18 << 3 << 1;
+    QTest::newRow("4, three dice: 215 of 216, not 100") << 4 << 3 << 99;
+    QTest::newRow("21, one die") << 21 << 1 << 0;
+}
+
+void TestGame::chancesAsWholePercents()
+{
+    QFETCH(int, total);
+    QFETCH(int, dice);
+    QFETCH(int, percent);
+    QCOMPARE(wholePercent(chanceToStayAtMost21(total, dice)), percent);
 }
 
 QTEST_APPLESS_MAIN(TestGame)

@@ -23,7 +23,7 @@
 Q_DECLARE_METATYPE(Language)
 
 namespace {
-// Everything a window shows or tells a screen reader, but the seat names in its boxes.
+// Everything a window shows or tells a screen reader, the seat names in its boxes included.
 QStringList textsOf(const QWidget *window)
 {
     QStringList texts{window->windowTitle(), window->accessibleDescription()};
@@ -33,18 +33,20 @@ QStringList textsOf(const QWidget *window)
             texts << label->text();
         else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
             texts << button->text();
+        else if (const auto *box = qobject_cast<const QLineEdit *>(w); box && box->objectName().startsWith(QStringLiteral("edPlayer")))
+            texts << box->text();
         else if (const auto *panel = qobject_cast<const QPlainTextEdit *>(w))
             texts << panel->toPlainText();
         else if (const auto *menu = qobject_cast<const QMenu *>(w))
             texts << menu->title();
     }
     for (const QAction *action : window->findChildren<QAction *>())
-        texts << action->text();
+        texts << action->text() << action->statusTip() << action->toolTip();
     texts.removeAll(QString());
     return texts;
 }
 
-// The texts in which a word of the other language stands; seat names are no words of either.
+// The texts in which a word of the other language stands, the seats' default names included.
 QStringList foreign(const QStringList &texts, Language language)
 {
     static const QRegularExpression german(
@@ -53,13 +55,9 @@ QStringList foreign(const QStringList &texts, Language language)
     static const QRegularExpression english(
         QStringLiteral("\\b(Player|Players|Roll|Rolls|Rolling|Done|Stop|Points?|Pips?|Throw|Help|Game|Settings|Quit|New|"
                        "About|Close|the|and|after|dice|wins?|Round)\\b"));
-    static const QRegularExpression seatName(QStringLiteral("Spieler [123]"));
     QStringList found;
     for (const QString &text : texts) {
-        QString words = text;
-        if (language == Language::English)
-            words.remove(seatName);
-        if (words.contains(language == Language::English ? german : english))
+        if (text.contains(language == Language::English ? german : english))
             found << text;
     }
     return found;

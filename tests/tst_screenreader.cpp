@@ -69,7 +69,7 @@ void TestScreenReader::focusAndWordsAfterAThrow_data()
         << std::vector<std::vector<int>>{{5, 5, 5}, {3}, {3}} << "3. Wurf: 3 = 3; zusammen 21, genau 21" << "btDone"
         << "21 Augen, genau 21";
     QTest::newRow("under 21 after three throws")
-        << std::vector<std::vector<int>>{{1, 2, 3}, {4}, {5}} << "3. Wurf: 5 = 5; zusammen 15" << "btDone" << "15 Augen";
+        << std::vector<std::vector<int>>{{1, 2, 3}, {4}, {5}} << "3. Wurf: 5 = 5; zusammen 15; noch 6 bis 21" << "btDone" << "15 Augen";
 }
 
 void TestScreenReader::focusAndWordsAfterAThrow()
@@ -177,7 +177,7 @@ void TestScreenReader::turnChangeSaysTheNewStateOnce()
     QCOMPARE(QApplication::focusWidget(), roll(2));
     focused = recorder.said(QAccessible::Focus);
     QCOMPARE(focused.size(), 1);
-    QVERIFY2(focused.first().contains(QStringLiteral("Runde vorbei")), qPrintable(focused.first()));
+    QVERIFY2(focused.first().contains(QStringLiteral("Runde 1 vorbei")), qPrintable(focused.first()));
     QCOMPARE(recorder.count(QAccessible::DescriptionChanged, roll(2)), 1);
 }
 

@@ -23,18 +23,6 @@
         <translation> and </translation>
     </message>
     <message>
-        <source>Runde vorbei: alle über 21, niemand gewinnt.</source>
-        <translation>Round over: everyone went over 21, nobody wins.</translation>
-    </message>
-    <message>
-        <source>Runde vorbei: %1 gewinnt mit %2 Augen.</source>
-        <translation>Round over: %1 wins with %2.</translation>
-    </message>
-    <message>
-        <source>Runde vorbei: %1 gewinnen mit je %2 Augen.</source>
-        <translation>Round over: %1 win with %2 each.</translation>
-    </message>
-    <message>
         <source>Über 21: %1.</source>
         <translation>Over 21: %1.</translation>
     </message>
@@ -69,6 +57,34 @@
     <message>
         <source>, über 21</source>
         <translation>, over 21</translation>
+    </message>
+    <message>
+        <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
+        <translation>Round %1 over: everyone over 21, nobody wins.</translation>
+    </message>
+    <message>
+        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
+        <translation>Round %1 over: %2 wins with %3 pips.</translation>
+    </message>
+    <message>
+        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
+        <translation>Round %1 over: %2 win with %3 pips each.</translation>
+    </message>
+    <message>
+        <source>Runde %1: </source>
+        <translation>Round %1: </translation>
+    </message>
+    <message>
+        <source>genau 21</source>
+        <translation>exactly 21</translation>
+    </message>
+    <message>
+        <source>über 21</source>
+        <translation>over 21</translation>
+    </message>
+    <message>
+        <source>noch %1 bis 21</source>
+        <translation>%1 to go to 21</translation>
     </message>
 </context>
 <context>
@@ -158,9 +174,9 @@ Here you choose whether 2 or 3 players take part. A person who plays alone plays
 Dice method.
 ------------
 The dice method decides how the players throw:
-  - Program:     The program throws, and the dice stop by themselves.
-  - Interactive: The program throws, and the player stops the rolling dice with &quot;Stop&quot;.
-  - Real dice:   The throws are made with real dice, and the player types the pips into the program.
+  - Animated dice:          The program throws, and the dice stop by themselves.
+  - Stop the dice yourself: The program throws, and the player stops the rolling dice with &quot;Stop&quot;.
+  - Real dice:              The throws are made with real dice, and the player types the pips into the program.
 With &quot;Automatic first throw&quot; ticked, the first throw is made as soon as the dice window opens, without pressing &quot;Roll&quot;. This setting does not apply to real dice.
 
 Round scoring.
@@ -187,7 +203,7 @@ Playing &quot;Kullerzahl&quot;.
 =====================
 
 At the start you choose whether 2 or 3 players take part and whether the computer plays. The players can type their names into the name boxes beside &quot;Player 1&quot;, &quot;Player 2&quot; and &quot;Player 3&quot;. Then the players throw in turn in every round; the player whose turn it is can be told by the fact that only their roll button can be pressed. A round always begins with player 2, and the computer, when it plays, always throws last.
-With the dice method &quot;Program&quot; or &quot;Interactive&quot; the dice window opens, and the player throws with the button &quot;Roll&quot;. With &quot;Program&quot; the dice roll for a while and stop by themselves; with &quot;Interactive&quot; they roll until the player presses &quot;Stop&quot;. The first throw is always made with 3 dice; after that the player decides whether to go on with one, two or three dice. At least three throws must be made, and a fourth is allowed. Whoever goes over 21 is out of the round and finished at once. &quot;Done&quot; ends the turn.
+With the dice method &quot;Animated dice&quot; or &quot;Stop the dice yourself&quot; the dice window opens, and the player throws with the button &quot;Roll&quot;. With &quot;Animated dice&quot; the dice roll for a while and stop by themselves; with &quot;Stop the dice yourself&quot; they roll until the player presses &quot;Stop&quot;. The first throw is always made with 3 dice; after that the player decides whether to go on with one, two or three dice. At least three throws must be made, and a fourth is allowed. Whoever goes over 21 is out of the round and finished at once. &quot;Done&quot; ends the turn.
 With &quot;Real dice&quot; the entry window opens, and the player types in the pips of each die for each of the 3 (or 4) throws; only the numbers 1 to 6 are accepted. &quot;Done&quot; ends the turn.
 When all players have thrown, the round is over: the program finds the winner and shares out the points by the chosen round scoring. The points add up until a new game begins.
 
@@ -256,6 +272,14 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
         <source>Total nach %1 Würfen:</source>
         <translation>Total after %1 throws:</translation>
     </message>
+    <message>
+        <source>Nächster Wurf mit:</source>
+        <translation>Next throw with:</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
+        <translation>Chance to stay at 21 or under: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -322,6 +346,14 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
     <message>
         <source>Erst die Würfel links davon und die Würfe davor eintragen.</source>
         <translation>First enter the dice to the left and the throws before.</translation>
+    </message>
+    <message>
+        <source>Zusammen:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Augen aller Würfe</source>
+        <translation>Pips of all throws</translation>
     </message>
 </context>
 <context>
@@ -441,11 +473,11 @@ Every player must throw three times and may, if need be, try their luck a fourth
     </message>
     <message>
         <source>&amp;Anwendung</source>
-        <translation>&amp;Program</translation>
+        <translation>A&amp;nimated dice</translation>
     </message>
     <message>
         <source>&amp;Interaktiv</source>
-        <translation>&amp;Interactive</translation>
+        <translation>&amp;Stop the dice yourself</translation>
     </message>
     <message>
         <source>&amp;Echte Würfel</source>
@@ -567,6 +599,66 @@ Every player must throw three times and may, if need be, try their luck a fourth
     <message>
         <source>Es bleibt beim Namen „%1“.</source>
         <translation>The name stays “%1”.</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Winner of the round</translation>
+    </message>
+    <message>
+        <source>Gewinnt Runde %1</source>
+        <translation>Wins round %1</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Two players: player 2, then player 1 or the computer. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Three players: player 2, player 3, then player 1 or the computer. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>The computer plays as player 1 and throws last. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>The program throws: the dice roll for a moment and stop by themselves.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>The program throws: the dice roll until you press “Stop”.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Play with real dice and type in the pips of every throw.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>The first throw of every turn starts by itself as soon as the dice window opens.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>The winner gets 1 point, everyone else none.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>The winner gets 1 point, 2 with exactly 21; everyone else none.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>The winner gets 2 points, the second 1, the last none.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>The winner gets 2 points, 3 with exactly 21; the second 1, the last none.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Whoever goes over 21 never gets a point.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Only with 3 players: choose them under “Number of players”.</translation>
     </message>
 </context>
 <context>

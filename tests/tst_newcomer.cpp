@@ -1,0 +1,258 @@
+// What a newcomer is shown, in German and in English: what each number of dice risks and what
+// is left to 21 in the rolling window, the running total in the entry window, the round and its
+// winners on the table, default seat names in the game's language, and settings that say what
+// they do.
+
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
+#include "kuz_main.h"
+#include "language.h"
+#include "numberbox.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTranslator>
+
+Q_DECLARE_METATYPE(Language)
+
+class TestNewcomer : public TableFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void rollingWindowTellsTheRisks_data();
+    void rollingWindowTellsTheRisks();
+    void entryWindowAddsUp_data();
+    void entryWindowAddsUp();
+    void tableCountsRoundsAndMarksWinners();
+    void seatNamesFollowTheLanguage_data();
+    void seatNamesFollowTheLanguage();
+    void settingsSayWhatTheyDo_data();
+    void settingsSayWhatTheyDo();
+
+private:
+    // Opens the windows in the language of the test's row (English where it asks for it).
+    void speak(Language language);
+    bool english() const { return m_language == Language::English; }
+    QString say(const char *german, const char *inEnglish) const
+    {
+        return QString::fromUtf8(english() ? inEnglish : german);
+    }
+    Language m_language = Language::German;
+};
+
+void TestNewcomer::init()
+{
+    m_language = Language::German;
+    openWindows();
+}
+
+void TestNewcomer::cleanup()
+{
+    closeWindows();
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        delete translator;
+}
+
+void TestNewcomer::speak(Language language)
+{
+    m_language = language;
+    if (language == Language::German)
+        return;
+    // The windows read their texts when they are made: made again in the language.
+    closeWindows();
+    installTranslations(*qApp, language);
+    openWindows();
+}
+
+void TestNewcomer::rollingWindowTellsTheRisks_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("German") << Language::German;
+    QTest::newRow("English") << Language::English;
+}
+
+void TestNewcomer::rollingWindowTellsTheRisks()
+{
+    QFETCH(Language, language);
+    speak(language);
+    QStringList seen;
+    whenModal<TfDice>([&](TfDice *dice) {
+        seen << control<QLabel>(dice, "laDiceChoice")->text();
+        const auto chances = [&] {
+            for (const char *name : {"rbDices1", "rbDices2", "rbDices3"}) {
+                auto *radio = control<QRadioButton>(dice, name);
+                QCOMPARE(radio->toolTip(), radio->accessibleDescription());
+                seen << radio->accessibleDescription();
+            }
+        };
+        RollingWindowDriver::scriptThrows(dice, {{4, 4, 4}, {6, 6, 6}});
+        finishThrow(dice);
+        seen << control<QLabel>(dice, "laLeft")->text();
+        chances(); // 9 left: 36 of 36, 30 of 36, 81 of 216
+        control<QPushButton>(dice, "btRoll")->click();
+        finishThrow(dice);
+        seen << control<QLabel>(dice, "laLeft")->text();
+        chances(); // over 21: no more throws, no more chances
+        control<QPushButton>(dice, "btDone")->click();
+    });
+    roll(2)->click();
+    const QString chance = say("Chance, bei 21 oder darunter zu bleiben: %1 %", "Chance to stay at 21 or under: %1 %");
+    QCOMPARE(seen, (QStringList{say("Nächster Wurf mit:", "Next throw with:"), say("noch 9 bis 21", "9 to go to 21"),
+                                chance.arg(100), chance.arg(83), chance.arg(38), say("über 21", "over 21"), QString(),
+                                QString(), QString()}));
+}
+
+void TestNewcomer::entryWindowAddsUp_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("German") << Language::German;
+    QTest::newRow("English") << Language::English;
+}
+
+void TestNewcomer::entryWindowAddsUp()
+{
+    QFETCH(Language, language);
+    speak(language);
+    item("mSettingsDicesReal")->trigger();
+    struct Seen
+    {
+        QString total;
+        QString words;
+        QColor colour;
+    };
+    QList<Seen> seen;
+    whenModal<TfDice2>([&](TfDice2 *entry) {
+        auto *total = control<QLineEdit>(entry, "edTotal");
+        auto *words = control<QLabel>(entry, "laLeft");
+        const auto look = [&] { seen.append({total->text(), words->text(), total->palette().color(QPalette::Base)}); };
+        look();
+        for (const auto &[box, pips] : std::vector<std::pair<const char *, QString>>{
+                 {"edDice11", "6"}, {"edDice12", "6"}, {"edDice13", "6"}, {"edDice21", "3"}, {"edDice31", "1"}}) {
+            auto *field = control<QLineEdit>(entry, box);
+            field->setFocus();
+            typeText(field, pips);
+            look();
+        }
+        control<QPushButton>(entry, "btDone")->click();
+    });
+    roll(2)->click();
+    const QColor normal = QPalette().color(QPalette::Base);
+    QCOMPARE(seen.size(), 6);
+    const QList<std::tuple<QString, QString, QColor>> expected{
+        {"", "", normal},
+        {"6", say("noch 15 bis 21", "15 to go to 21"), normal},
+        {"12", say("noch 9 bis 21", "9 to go to 21"), normal},
+        {"18", say("noch 3 bis 21", "3 to go to 21"), normal},
+        {"21", say("genau 21", "exactly 21"), QColor(0, 255, 0)},
+        {"22", say("über 21", "over 21"), QColor(255, 0, 0)},
+    };
+    for (int i = 0; i < seen.size(); ++i) {
+        QCOMPARE(seen[i].total, std::get<0>(expected[i]));
+        QCOMPARE(seen[i].words, std::get<1>(expected[i]));
+        QCOMPARE(seen[i].colour, std::get<2>(expected[i]));
+    }
+}
+
+void TestNewcomer::tableCountsRoundsAndMarksWinners()
+{
+    auto *status = control<QLabel>(table(), "laStatus");
+    const auto framed = [this](int seat) {
+        return control<QFrame>(table(), QByteArray("frWinner" + QByteArray::number(seat)).constData())->isVisible()
+               && nameBox(seat)->font().bold();
+    };
+    QVERIFY(status->text().startsWith(QStringLiteral("Runde 1: ")));
+    playScripted(1, Pips{{{6, 6, 6}}}, 18); // seat 2 throws three ones first
+    QVERIFY2(status->text().startsWith(QStringLiteral("Runde 1 vorbei: Computer gewinnt")), qPrintable(status->text()));
+    QVERIFY(framed(1));
+    QVERIFY(!framed(2));
+    QCOMPARE(nameBox(1)->accessibleDescription(), QStringLiteral("Gewinnt Runde 1"));
+
+    // Seat 2's press opens round 2: the marks go.
+    playScripted(2, Pips{{{6, 6, 6}}}, 18);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Runde 2: ")), qPrintable(status->text()));
+    QVERIFY(!framed(1) && !framed(2));
+    QCOMPARE(nameBox(1)->accessibleDescription(), QString());
+
+    // A tie marks both; a new game starts at round 1 without marks.
+    playScripted(1, Pips{{{6, 6, 6}}}, 18);
+    QVERIFY(framed(1) && framed(2));
+    item("mGameNew")->trigger();
+    QVERIFY(!framed(1) && !framed(2));
+    QVERIFY(status->text().startsWith(QStringLiteral("Runde 1: ")));
+}
+
+void TestNewcomer::seatNamesFollowTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("names"); // seats 1 to 3 once three people play
+    QTest::newRow("German") << Language::German << QStringList{"Spieler 1", "Spieler 2", "Spieler 3"};
+    QTest::newRow("English") << Language::English << QStringList{"Player 1", "Player 2", "Player 3"};
+}
+
+void TestNewcomer::seatNamesFollowTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, names);
+    speak(language);
+    QCOMPARE(nameBox(2)->text(), names[1]);
+    item("mSettingsPlayers3")->trigger();
+    item("mSettingsPlayersComputer")->trigger();
+    QCOMPARE((QStringList{nameBox(1)->text(), nameBox(2)->text(), nameBox(3)->text()}), names);
+
+    // The rule compares the names shown: seat 2 may not take seat 3's.
+    MessageCatcher catcher;
+    nameBox(2)->setFocus();
+    nameBox(2)->selectAll();
+    typeText(nameBox(2), names[2]);
+    QTest::keyClick(nameBox(2), Qt::Key_Return);
+    QTRY_COMPARE(catcher.messages().size(), std::size_t(1));
+    QCOMPARE(nameBox(2)->text(), names[1]);
+}
+
+void TestNewcomer::settingsSayWhatTheyDo_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("German") << Language::German;
+    QTest::newRow("English") << Language::English;
+}
+
+void TestNewcomer::settingsSayWhatTheyDo()
+{
+    QFETCH(Language, language);
+    speak(language);
+    for (const char *name : {"mSettingsPlayers2", "mSettingsPlayers3", "mSettingsPlayersComputer", "mSettingsDicesApp",
+                             "mSettingsDicesInt", "mSettingsDicesReal", "mSettingsDicesAuto", "mSettingsEval1",
+                             "mSettingsEval2", "mSettingsEval3", "mSettingsEval4"}) {
+        QAction *setting = item(name);
+        QVERIFY2(setting->statusTip().size() > 30, name);
+        QCOMPARE(setting->toolTip(), setting->statusTip());
+    }
+    // A greyed rule says why; with three players it is chosen like the others.
+    const QString needsThree = say("Nur mit 3 Spielern", "Only with 3 players");
+    QVERIFY(!item("mSettingsEval4")->isEnabled());
+    QVERIFY(item("mSettingsEval4")->statusTip().contains(needsThree));
+    QVERIFY(!item("mSettingsEval1")->statusTip().contains(needsThree));
+    item("mSettingsPlayers3")->trigger();
+    QVERIFY(item("mSettingsEval4")->isEnabled());
+    QVERIFY(!item("mSettingsEval4")->statusTip().contains(needsThree));
+    QVERIFY(item("mSettingsEval4")->statusTip().contains(say("genau 21", "exactly 21")));
+
+    if (english()) { // the dice methods say what they do in their captions
+        QCOMPARE(item("mSettingsDicesApp")->text().remove(QLatin1Char('&')), QStringLiteral("Animated dice"));
+        QCOMPARE(item("mSettingsDicesInt")->text().remove(QLatin1Char('&')), QStringLiteral("Stop the dice yourself"));
+        QCOMPARE(item("mSettingsDicesReal")->text().remove(QLatin1Char('&')), QStringLiteral("Real dice"));
+    }
+}
+
+QTEST_MAIN(TestNewcomer)
+#include "tst_newcomer.moc"
