@@ -21,6 +21,16 @@
 
 Q_DECLARE_METATYPE(Language)
 
+namespace {
+// Rows for a test that runs in each of the game's languages.
+void bothLanguages()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("German") << Language::German;
+    QTest::newRow("English") << Language::English;
+}
+} // namespace
+
 class TestNewcomer : public TableFixture
 {
     Q_OBJECT
@@ -76,9 +86,7 @@ void TestNewcomer::speak(Language language)
 
 void TestNewcomer::rollingWindowTellsTheRisks_data()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("German") << Language::German;
-    QTest::newRow("English") << Language::English;
+    bothLanguages();
 }
 
 void TestNewcomer::rollingWindowTellsTheRisks()
@@ -114,9 +122,7 @@ void TestNewcomer::rollingWindowTellsTheRisks()
 
 void TestNewcomer::entryWindowAddsUp_data()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("German") << Language::German;
-    QTest::newRow("English") << Language::English;
+    bothLanguages();
 }
 
 void TestNewcomer::entryWindowAddsUp()
@@ -221,9 +227,7 @@ void TestNewcomer::seatNamesFollowTheLanguage()
 
 void TestNewcomer::settingsSayWhatTheyDo_data()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("German") << Language::German;
-    QTest::newRow("English") << Language::English;
+    bothLanguages();
 }
 
 void TestNewcomer::settingsSayWhatTheyDo()
