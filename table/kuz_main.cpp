@@ -178,7 +178,9 @@ void TfKuz::fitToScreen()
     const QMargins frame = frameMargins(this);
     const QSize room = availableArea(this).size().shrunkBy(frame);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, saTable);
-    QSize client(kTableSize.width(), kTableSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // The status bar tells its height only once it is laid out; its line is of fixed height.
+    const int status = std::max(statusBar()->sizeHint().height(), laStatus->height() + 6);
+    QSize client(kTableSize.width(), kTableSize.height() + menuBar()->sizeHint().height() + status);
     // A scroll bar takes room of its own, which may call for the other one.
     bool across = false;
     bool down = false;
