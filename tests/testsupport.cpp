@@ -178,12 +178,15 @@ void AccessibilityRecorder::record(QAccessibleEvent *event)
     g_recorder->m_events.push_back(kept);
 }
 
-QStringList AccessibilityRecorder::said(QAccessible::Event type) const
+QStringList AccessibilityRecorder::said(QAccessible::Event type, const QWidget *window) const
 {
     QStringList found;
-    for (const Event &event : m_events)
-        if (event.type == type)
+    for (const Event &event : m_events) {
+        const auto *widget = qobject_cast<const QWidget *>(event.object.data());
+        const bool inWindow = !window || (widget && (widget == window || window->isAncestorOf(widget)));
+        if (event.type == type && inWindow)
             found << event.name + QStringLiteral(": ") + event.description;
+    }
     return found;
 }
 

@@ -162,8 +162,9 @@ public:
     AccessibilityRecorder &operator=(const AccessibilityRecorder &) = delete;
 
     const std::vector<Event> &events() const { return m_events; }
-    // The events of one type, each as "name: description".
-    QStringList said(QAccessible::Event type) const;
+    // The events of one type, each as "name: description"; only those of window and its
+    // controls where a window is given.
+    QStringList said(QAccessible::Event type, const QWidget *window = nullptr) const;
     // How many events of type came from object.
     int count(QAccessible::Event type, const QObject *object) const;
     void clear() { m_events.clear(); }

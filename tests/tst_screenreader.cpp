@@ -153,14 +153,17 @@ void TestScreenReader::turnChangeSaysTheNewStateOnce()
     // control of the table is focused or described with the old one on the way.
     AccessibilityRecorder recorder;
     whenModal<TfDice>([&](TfDice *dice) {
+        // Its activation first, so that none arrives after it has closed.
+        QVERIFY(QTest::qWaitForWindowActive(dice));
         throwScripted(dice, {{6, 6, 6}, {1, 1, 1}});
         recorder.clear();
         control<QPushButton>(dice, "btDone")->click();
     });
     roll(2)->click();
     table()->activateWindow(); // the window manager's part once the dice window is gone
-    QVERIFY(QTest::qWaitForWindowActive(table()));
-    QStringList focused = recorder.said(QAccessible::Focus);
+    QTRY_COMPARE(QApplication::activeWindow(), table());
+    // The table's own: the dice window's late activation offscreen may still be recorded.
+    QStringList focused = recorder.said(QAccessible::Focus, table());
     QVERIFY(!focused.isEmpty());
     for (const QString &said : focused)
         QVERIFY2(said.contains(QStringLiteral("Computer ist am Zug")), qPrintable(said));
@@ -169,8 +172,8 @@ void TestScreenReader::turnChangeSaysTheNewStateOnce()
     // The computer's turn ends the round: the result is said once, at seat 2's button.
     recorder.clear();
     QTest::keyClick(roll(1), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), roll(2));
-    focused = recorder.said(QAccessible::Focus);
+    QCOMPARE(table()->focusWidget(), roll(2));
+    focused = recorder.said(QAccessible::Focus, table());
     QCOMPARE(focused.size(), 1);
     QVERIFY2(focused.first().contains(QStringLiteral("Runde 1 vorbei")), qPrintable(focused.first()));
     QCOMPARE(recorder.count(QAccessible::DescriptionChanged, roll(2)), 1);
