@@ -119,6 +119,12 @@ void TestContrast::rollingTotalReads()
             auto *total = control<QLineEdit>(dice, "edTotal");
             finishThrow(dice);
             while (true) {
+                // Measured as the player sees it, in the active window: a style may grey the
+                // text of an inactive one (offscreen, an activation may arrive late).
+                if (!dice->isActiveWindow()) {
+                    dice->activateWindow();
+                    QTRY_VERIFY(dice->isActiveWindow());
+                }
                 contrasts << shownContrast(total, textArea(total));
                 sawRed = sawRed || total->text().toInt() > 21;
                 if (!roll->isEnabled())
