@@ -241,7 +241,6 @@ void TfKuz::explainSettings()
     explain(ui->mSettingsDicesAuto, tr("Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht."));
     for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsDices, ui->mSettingsEval})
         menu->setToolTipsVisible(true);
-    explainScoring();
 }
 
 void TfKuz::explainScoring()
@@ -543,8 +542,7 @@ void TfKuz::showSettings()
         scoring[at(mode)]->setChecked(m_game.scoringMode() == mode);
         scoring[at(mode)]->setEnabled(m_game.scoringModeAvailable(mode));
     }
-    if (frWinners[0]) // made with the looks, before the first settings are shown
-        explainScoring();
+    explainScoring();
     ui->edPlayer1->setReadOnly(m_game.computerPlays());
     ui->btRoll1->setText(m_game.computerPlays() ? tr("Würfelt...") : tr("Würfeln!"));
 }

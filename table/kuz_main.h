@@ -71,7 +71,7 @@ private:
     void connectHandlers();
     void applyLooks();
     void fitToScreen();
-    void explainSettings();
+    void explainSettings(); // the scoring rules are explained with the settings shown
     void explainScoring(); // a rule that needs three seats says so while it is greyed
     void showWinners();    // frames the last round's winners until the next round begins
     void showWinnerColour();
