@@ -11,6 +11,7 @@ scripts/install-deps.sh
 if [ ! -x build/app/kullerzahl ]; then
     echo "Building Kullerzahl. The first start takes a few minutes on a small machine; later starts are immediate."
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUZ_WERROR=ON >/dev/null
+# The game alone: the tests need packages that only the test command installs.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUZ_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target kullerzahl
 exec build/app/kullerzahl
