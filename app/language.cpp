@@ -1,45 +1,68 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-Language languageFor(const QStringList &uiLanguages)
+namespace {
+const QString kTranslations = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("kullerzahl_");
+} // namespace
+
+QStringList gameLanguages()
+{
+    QStringList languages{sourceLanguage};
+    const QStringList files = QDir(kTranslations).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(kPrefix.size()).chopped(3);
+        if (!languages.contains(code))
+            languages << code;
+    }
+    return languages;
+}
+
+QString languageFor(const QStringList &uiLanguages, const QStringList &spoken)
 {
     for (const QString &tag : uiLanguages) {
-        const QString language = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (language == QLatin1String("de"))
-            return Language::German;
-        if (language == QLatin1String("en"))
-            return Language::English;
+        // "de-Latn-DE" tries de_Latn_DE, de_Latn and de; a C locale's "C" matches nothing.
+        QStringList parts = QString(tag).replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'));
+        if (!parts.isEmpty())
+            parts.first() = parts.first().toLower();
+        for (; !parts.isEmpty(); parts.removeLast()) {
+            const QString code = parts.join(QLatin1Char('_'));
+            for (const QString &language : spoken)
+                if (language.compare(code, Qt::CaseInsensitive) == 0)
+                    return language;
+        }
     }
-    return Language::German;
+    return sourceLanguage;
 }
 
-void installGameTranslation(QCoreApplication &app, Language language)
+void installGameTranslation(QCoreApplication &app, const QString &language)
 {
-    QLocale::setDefault(QLocale(language == Language::English ? QLocale::English : QLocale::German));
-    // The game's texts are German at the source.
-    if (language == Language::English) {
-        auto *game = new QTranslator(&app);
-        if (game->load(QStringLiteral(":/i18n/kullerzahl_en.qm")))
-            QCoreApplication::installTranslator(game);
-    }
+    QLocale::setDefault(QLocale(language));
+    // German needs its file only for its plural forms, which may be missing.
+    auto *game = new QTranslator(&app);
+    if (game->load(kTranslations + QLatin1Char('/') + kPrefix + language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(game);
+    else
+        delete game;
 }
 
-void installQtTranslation(QCoreApplication &app, Language language)
+void installQtTranslation(QCoreApplication &app, const QString &language)
 {
-    // Qt's texts are English at the source.
-    if (language == Language::English)
-        return;
+    // Qt's texts are English at the source; a missing qtbase file leaves them so.
     auto *qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
 }
 
-void installTranslations(QCoreApplication &app, Language language)
+void installTranslations(QCoreApplication &app, const QString &language)
 {
     installGameTranslation(app, language);
     installQtTranslation(app, language);

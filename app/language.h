@@ -1,22 +1,28 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QCoreApplication;
 
-// The game speaks German, its own language, and English.
-enum class Language { German, English };
+// A language is a code as the translations are named: "fr" for translations/kullerzahl_fr.ts,
+// "pt_BR" for kullerzahl_pt_BR.ts. The game's texts are German at the source.
+inline const QString sourceLanguage = QStringLiteral("de");
 
-// The language for a desktop's preferred languages (QLocale::uiLanguages(), so LANGUAGE,
-// LC_ALL, LC_MESSAGES and LANG): the first of them that the game speaks; German where none is.
-Language languageFor(const QStringList &uiLanguages);
+// The languages the game speaks: German and every translation built into the program.
+QStringList gameLanguages();
 
-// Makes app speak language: the game's translation and the default locale for dates.
-void installGameTranslation(QCoreApplication &app, Language language);
+// The language for a desktop's preferred languages (QLocale::uiLanguages(), so LANGUAGE with its
+// fallback list, LC_ALL, LC_MESSAGES and LANG): the first of them that the game speaks, "pt-BR"
+// taking kullerzahl_pt_BR before kullerzahl_pt; German where none is.
+QString languageFor(const QStringList &uiLanguages, const QStringList &spoken = gameLanguages());
+
+// Makes app speak language: the game's translation and the default locale for numbers and dates.
+void installGameTranslation(QCoreApplication &app, const QString &language);
 
 // Qt's own texts in language (dialog buttons, a text box's menu). Qt makes them only when they
 // are shown, so this may come after the first frame.
-void installQtTranslation(QCoreApplication &app, Language language);
+void installQtTranslation(QCoreApplication &app, const QString &language);
 
 // Both of the above.
-void installTranslations(QCoreApplication &app, Language language);
+void installTranslations(QCoreApplication &app, const QString &language);

@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     describeProgram();
     QApplication::setDesktopFileName(QStringLiteral("kullerzahl"));
-    const Language language = languageFor(QLocale::system().uiLanguages());
+    const QString language = languageFor(QLocale::system().uiLanguages());
     installGameTranslation(app, language);
     // What is left after Qt took its own options must be nothing the game does not know.
     QCommandLineParser parser;

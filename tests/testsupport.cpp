@@ -5,6 +5,7 @@
 #include "kuz_main.h"
 #include "dicepicture.h"
 #include "errorreport.h"
+#include "language.h"
 #include "random.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QImageReader>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -59,6 +61,15 @@ void TableFixture::closeWindows()
 {
     cancelWhenModal();
     windows = {};
+}
+
+void TableFixture::speak(const QString &language)
+{
+    closeWindows();
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        delete translator;
+    installTranslations(*qApp, language);
+    openWindows();
 }
 
 QAction *TableFixture::item(const char *name) const

@@ -93,6 +93,9 @@ class TableFixture : public QObject
 protected:
     void openWindows();
     void closeWindows();
+    // The windows in language from now on: the translations installed before go, and the
+    // windows, which read their texts when they are made, are made again.
+    void speak(const QString &language);
 
     TfKuz *table() const { return windows.fKuz.get(); }
     QAction *item(const char *name) const;

@@ -1,7 +1,9 @@
-// The game's language follows the desktop: English on English desktops, German (the game's
-// own) on German and C desktops and wherever it has no translation. Every window, message and
-// the manual are walked for words of the other language.
+// The game's language follows the desktop: the first of the desktop's languages that the game has
+// a translation for, German (the game's own) where it has none. Every translation is walked
+// through every window, message and the manual for texts left in German, and its counted
+// phrases, default seat names and the manual's layout are checked.
 
+#include "helptext.h"
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_help.h"
@@ -11,16 +13,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
-
-Q_DECLARE_METATYPE(Language)
 
 namespace {
 // Everything a window shows or tells a screen reader, the seat names in its boxes included.
@@ -46,21 +50,68 @@ QStringList textsOf(const QWidget *window)
     return texts;
 }
 
-// The texts in which a word of the other language stands, the seats' default names included.
-QStringList foreign(const QStringList &texts, Language language)
+// The texts in which a word of the other language stands: German ones in every translation,
+// English ones in German.
+QStringList foreign(const QStringList &texts, const QString &language)
 {
     static const QRegularExpression german(
-        QStringLiteral("[äöüÄÖÜß]|\\b(Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
-                       "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|Anwendung)\\b"));
+        QStringLiteral("[äöüÄÖÜß]|\\b(Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen?|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
+                       "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|Anwendung|"
+                       "ist|der|die|das|mit|bis|noch|genau|vorbei|gewinnt|Chance)\\b"));
     static const QRegularExpression english(
         QStringLiteral("\\b(Player|Players|Roll|Rolls|Rolling|Done|Stop|Points?|Pips?|Throw|Help|Game|Settings|Quit|New|"
                        "About|Close|the|and|after|dice|wins?|Round)\\b"));
     QStringList found;
     for (const QString &text : texts) {
-        if (text.contains(language == Language::English ? german : english))
+        if (text.contains(language == sourceLanguage ? english : german))
             found << text;
     }
     return found;
+}
+
+// Asked after the game's translation, so it hears only the game's texts that the translation
+// lacks (Qt's own classes, whose names start with Q, have theirs elsewhere).
+class MissingTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (context && context[0] != 'Q')
+            m_missing.insert(QString::fromUtf8(context) + QStringLiteral(": ") + QString::fromUtf8(source).left(60));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    QStringList missing() const
+    {
+        QStringList list(m_missing.cbegin(), m_missing.cend());
+        list.sort();
+        return list;
+    }
+
+private:
+    mutable QSet<QString> m_missing;
+};
+
+// Every language the test knows by its own words; a new translation adds its row here.
+struct Speech
+{
+    QString language;
+    QString seatName; // %1 is the seat's number
+};
+const QList<Speech> &speeches()
+{
+    static const QList<Speech> all{
+        {"de", "Spieler %1"}, {"en", "Player %1"},  {"es", "Jugador %1"}, {"fr", "Joueur %1"},
+        {"it", "Giocatore %1"}, {"nl", "Speler %1"}, {"pl", "Gracz %1"},
+    };
+    return all;
+}
+
+void everyLanguage()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : gameLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 } // namespace
 
@@ -69,40 +120,135 @@ class TestLanguage : public TableFixture
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+
     void languageFollowsTheDesktop_data();
     void languageFollowsTheDesktop();
+    void everyTranslationIsBuiltIn();
+    void languageComesFromTheEnvironment_data();
+    void languageComesFromTheEnvironment();
     void everyWindowSpeaksOneLanguage_data();
     void everyWindowSpeaksOneLanguage();
+    void defaultSeatNamesFollowTheNameRule_data();
+    void defaultSeatNamesFollowTheNameRule();
+    void manualKeepsItsLayout_data();
+    void manualKeepsItsLayout();
 
 private:
     QStringList playAndCollect();
 };
 
+void TestLanguage::cleanup()
+{
+    closeWindows();
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        delete translator;
+    QLocale::setDefault(QLocale::c());
+}
+
 void TestLanguage::languageFollowsTheDesktop_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<Language>("language");
-    QTest::newRow("C") << QStringList{"C"} << Language::German;
-    QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << Language::German;
-    QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << Language::English;
-    QTest::newRow("British") << QStringList{"en-GB", "en-Latn-GB"} << Language::English;
-    QTest::newRow("German before English") << QStringList{"de", "de-DE", "en", "en-US"} << Language::German;
-    QTest::newRow("French, then English") << QStringList{"fr", "fr-FR", "en", "en-US"} << Language::English;
-    QTest::newRow("French only") << QStringList{"fr-FR", "fr"} << Language::German;
+    QTest::addColumn<QStringList>("spoken"); // empty: the languages built into the game
+    QTest::addColumn<QString>("language");
+    const QStringList game;
+    QTest::newRow("C") << QStringList{"C"} << game << "de";
+    QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << game << "de";
+    QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << game << "en";
+    QTest::newRow("British") << QStringList{"en-GB", "en-Latn-GB"} << game << "en";
+    QTest::newRow("German before English") << QStringList{"de", "de-DE", "en", "en-US"} << game << "de";
+    QTest::newRow("French") << QStringList{"fr-FR", "fr"} << game << "fr";
+    QTest::newRow("Belgian Dutch") << QStringList{"nl-BE"} << game << "nl";
+    QTest::newRow("Latin American Spanish") << QStringList{"es-419"} << game << "es";
+    QTest::newRow("Polish, then French") << QStringList{"pl", "fr"} << game << "pl";
+    QTest::newRow("Swedish, then Italian") << QStringList{"sv-SE", "sv", "it"} << game << "it";
+    QTest::newRow("none spoken") << QStringList{"sv-SE", "fi-FI"} << game << "de";
+    // A translation for a region comes before the language's own.
+    const QStringList portuguese{"de", "pt", "pt_BR"};
+    QTest::newRow("Brazil") << QStringList{"pt-BR", "pt-Latn-BR"} << portuguese << "pt_BR";
+    QTest::newRow("Portugal") << QStringList{"pt-PT"} << portuguese << "pt";
 }
 
 void TestLanguage::languageFollowsTheDesktop()
 {
     QFETCH(QStringList, uiLanguages);
-    QFETCH(Language, language);
-    QCOMPARE(languageFor(uiLanguages), language);
+    QFETCH(QStringList, spoken);
+    QFETCH(QString, language);
+    QCOMPARE(spoken.isEmpty() ? languageFor(uiLanguages) : languageFor(uiLanguages, spoken), language);
+}
+
+void TestLanguage::everyTranslationIsBuiltIn()
+{
+    // A language is its file: every translation in the source tree is in the program.
+    QStringList files = QDir(QStringLiteral(KUZ_TRANSLATIONS)).entryList({"kullerzahl_*.ts"});
+    QStringList expected{sourceLanguage};
+    for (const QString &file : files)
+        expected << file.mid(11).chopped(3);
+    expected.removeDuplicates();
+    QStringList built = gameLanguages();
+    expected.sort();
+    built.sort();
+    QCOMPARE(built, expected);
+    for (const Speech &speech : speeches())
+        QVERIFY2(built.contains(speech.language), qPrintable(speech.language));
+    QCOMPARE(built.size(), speeches().size()); // a new translation adds its row to speeches()
+}
+
+void TestLanguage::languageComesFromTheEnvironment_data()
+{
+    // What the desktop sets, as the game is started from it; the game answers --help in the
+    // language it picks, and Qt's own lines follow.
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("LANGUAGE list, first spoken") << QStringList{"LANGUAGE=pl:fr", "LANG=pl_PL.UTF-8"} << "pl";
+    QTest::newRow("LANGUAGE list, second spoken") << QStringList{"LANGUAGE=sv:fr", "LANG=sv_SE.UTF-8"} << "fr";
+    QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=nl", "LANG=it_IT.UTF-8"} << "nl";
+    QTest::newRow("LANG") << QStringList{"LANG=es_ES.UTF-8"} << "es";
+    QTest::newRow("LC_ALL before LANG") << QStringList{"LC_ALL=it_IT.UTF-8", "LANG=fr_FR.UTF-8"} << "it";
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=pl_PL.UTF-8", "LANG=es_ES.UTF-8"} << "pl";
+    QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << "en";
+    QTest::newRow("none spoken") << QStringList{"LANG=sv_SE.UTF-8"} << "de";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "de";
+}
+
+void TestLanguage::languageComesFromTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString &setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(KUZ_GAME), {QStringLiteral("--help")});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitCode(), 0);
+    const QString help = QString::fromUtf8(game.readAllStandardOutput());
+
+    QTranslator own;
+    const QString description =
+        "Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 "
+        "erreichen, ohne darüber zu kommen.";
+    QString expected = description;
+    if (own.load(QStringLiteral(":/i18n/kullerzahl_%1.qm").arg(language)))
+        expected = own.translate("main", description.toUtf8().constData());
+    QVERIFY2(!expected.isEmpty(), qPrintable(language));
+    QVERIFY2(help.simplified().contains(expected.simplified()), qPrintable(help));
+
+    const char *option = "Displays help on commandline options.";
+    QTranslator qt;
+    QString qtLine = QString::fromLatin1(option);
+    if (language != QStringLiteral("en")
+        && qt.load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtLine = qt.translate("QCommandLineParser", option);
+    QVERIFY2(!qtLine.isEmpty() && help.contains(qtLine), qPrintable(help));
 }
 
 void TestLanguage::everyWindowSpeaksOneLanguage_data()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("English desktop") << Language::English;
-    QTest::newRow("German desktop") << Language::German;
+    everyLanguage();
 }
 
 QStringList TestLanguage::playAndCollect()
@@ -144,20 +290,106 @@ QStringList TestLanguage::playAndCollect()
 
 void TestLanguage::everyWindowSpeaksOneLanguage()
 {
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     // The windows read their texts when they are made: made again under the language.
     closeWindows();
-    QTranslator *before = qApp->findChild<QTranslator *>();
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        delete translator;
+    auto *missing = new MissingTexts;
+    missing->setParent(qApp);
+    QCoreApplication::installTranslator(missing);
     installTranslations(*qApp, language);
     openWindows();
+    // Numbers and dates follow the language too.
+    QCOMPARE(QLocale().language(), QLocale(language).language());
 
     const QStringList texts = playAndCollect();
     QVERIFY(texts.size() > 200);
     QCOMPARE(foreign(texts, language), QStringList());
+    if (language != sourceLanguage)
+        QCOMPARE(missing->missing(), QStringList());
+}
 
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        if (translator != before)
-            delete translator;
+void TestLanguage::defaultSeatNamesFollowTheNameRule_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("seatName");
+    for (const Speech &speech : speeches())
+        QTest::newRow(qPrintable(speech.language)) << speech.language << speech.seatName;
+}
+
+void TestLanguage::defaultSeatNamesFollowTheNameRule()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, seatName);
+    speak(language);
+    item("mSettingsPlayers3")->trigger();
+    item("mSettingsPlayersComputer")->trigger();
+    QCOMPARE((QStringList{nameBox(1)->text(), nameBox(2)->text(), nameBox(3)->text()}),
+             (QStringList{seatName.arg(1), seatName.arg(2), seatName.arg(3)}));
+
+    // Seat 2 may take neither seat 3's default name nor the computer's, and is told so in the
+    // language; another language's default name is just a name.
+    MessageCatcher catcher;
+    const auto rename = [this](const QString &name) {
+        nameBox(2)->setFocus();
+        nameBox(2)->selectAll();
+        typeText(nameBox(2), name);
+        QTest::keyClick(nameBox(2), Qt::Key_Return);
+    };
+    rename(seatName.arg(3));
+    rename(QStringLiteral("Computer"));
+    QTRY_COMPARE(catcher.messages().size(), std::size_t(2));
+    QCOMPARE(nameBox(2)->text(), seatName.arg(2));
+    for (const auto &message : catcher.messages())
+        QCOMPARE(foreign({message.title, message.text, message.informativeText}, language), QStringList());
+    const QString foreignName = language == QStringLiteral("en") ? QStringLiteral("Spieler 3") : QStringLiteral("Player 3");
+    rename(foreignName);
+    QCOMPARE(nameBox(2)->text(), foreignName);
+    QCOMPARE(storedName(table(), 2), foreignName);
+    QCOMPARE(catcher.messages().size(), std::size_t(2));
+}
+
+void TestLanguage::manualKeepsItsLayout_data()
+{
+    everyLanguage();
+}
+
+void TestLanguage::manualKeepsItsLayout()
+{
+    // Headings underlined to their own length, empty lines where German has them, and the
+    // lists' descriptions in one column, in the manual's monospaced font.
+    QFETCH(QString, language);
+    const QString german = helpText();
+    speak(language);
+    const QStringList lines = helpText().split(QLatin1Char('\n'));
+    const QStringList source = german.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), source.size());
+    static const QRegularExpression underline(QStringLiteral("^(=+|-+)$"));
+    static const QRegularExpression listItem(QStringLiteral("^ {1,2}- "));
+    int column = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i]);
+        QCOMPARE(lines[i].isEmpty(), source[i].isEmpty());
+        QCOMPARE(underline.match(lines[i]).hasMatch(), underline.match(source[i]).hasMatch());
+        if (underline.match(source[i]).hasMatch()) {
+            QVERIFY2(lines[i].size() == lines[i - 1].size(), qPrintable(where));
+            QCOMPARE(lines[i][0], source[i][0]);
+        }
+        QCOMPARE(listItem.match(lines[i]).hasMatch(), listItem.match(source[i]).hasMatch());
+        if (!listItem.match(lines[i]).hasMatch()) {
+            column = -1;
+            continue;
+        }
+        const int colon = lines[i].indexOf(QStringLiteral(": "));
+        QVERIFY2(colon > 0, qPrintable(where));
+        int text = colon + 1;
+        while (lines[i][text] == QLatin1Char(' '))
+            ++text;
+        if (column < 0)
+            column = text;
+        QVERIFY2(text == column, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestLanguage)

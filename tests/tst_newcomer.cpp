@@ -19,15 +19,13 @@
 #include <QTest>
 #include <QTranslator>
 
-Q_DECLARE_METATYPE(Language)
-
 namespace {
 // Rows for a test that runs in each of the game's languages.
 void bothLanguages()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("German") << Language::German;
-    QTest::newRow("English") << Language::English;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("English") << QStringLiteral("en");
 }
 } // namespace
 
@@ -51,18 +49,18 @@ private Q_SLOTS:
 
 private:
     // Opens the windows in the language of the test's row (English where it asks for it).
-    void speak(Language language);
-    bool english() const { return m_language == Language::English; }
+    void speak(const QString &language);
+    bool english() const { return m_language == QStringLiteral("en"); }
     QString say(const char *german, const char *inEnglish) const
     {
         return QString::fromUtf8(english() ? inEnglish : german);
     }
-    Language m_language = Language::German;
+    QString m_language = QStringLiteral("de");
 };
 
 void TestNewcomer::init()
 {
-    m_language = Language::German;
+    m_language = QStringLiteral("de");
     openWindows();
 }
 
@@ -73,15 +71,11 @@ void TestNewcomer::cleanup()
         delete translator;
 }
 
-void TestNewcomer::speak(Language language)
+void TestNewcomer::speak(const QString &language)
 {
     m_language = language;
-    if (language == Language::German)
-        return;
-    // The windows read their texts when they are made: made again in the language.
-    closeWindows();
-    installTranslations(*qApp, language);
-    openWindows();
+    if (language != QStringLiteral("de"))
+        TableFixture::speak(language);
 }
 
 void TestNewcomer::rollingWindowTellsTheRisks_data()
@@ -91,7 +85,7 @@ void TestNewcomer::rollingWindowTellsTheRisks_data()
 
 void TestNewcomer::rollingWindowTellsTheRisks()
 {
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     speak(language);
     QStringList seen;
     whenModal<TfDice>([&](TfDice *dice) {
@@ -127,7 +121,7 @@ void TestNewcomer::entryWindowAddsUp_data()
 
 void TestNewcomer::entryWindowAddsUp()
 {
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     speak(language);
     item("mSettingsDicesReal")->trigger();
     struct Seen
@@ -199,15 +193,15 @@ void TestNewcomer::tableCountsRoundsAndMarksWinners()
 
 void TestNewcomer::seatNamesFollowTheLanguage_data()
 {
-    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("names"); // seats 1 to 3 once three people play
-    QTest::newRow("German") << Language::German << QStringList{"Spieler 1", "Spieler 2", "Spieler 3"};
-    QTest::newRow("English") << Language::English << QStringList{"Player 1", "Player 2", "Player 3"};
+    QTest::newRow("German") << QStringLiteral("de") << QStringList{"Spieler 1", "Spieler 2", "Spieler 3"};
+    QTest::newRow("English") << QStringLiteral("en") << QStringList{"Player 1", "Player 2", "Player 3"};
 }
 
 void TestNewcomer::seatNamesFollowTheLanguage()
 {
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     QFETCH(QStringList, names);
     speak(language);
     QCOMPARE(nameBox(2)->text(), names[1]);
@@ -232,7 +226,7 @@ void TestNewcomer::settingsSayWhatTheyDo_data()
 
 void TestNewcomer::settingsSayWhatTheyDo()
 {
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     speak(language);
     for (const char *name : {"mSettingsPlayers2", "mSettingsPlayers3", "mSettingsPlayersComputer", "mSettingsDicesApp",
                              "mSettingsDicesInt", "mSettingsDicesReal", "mSettingsDicesAuto", "mSettingsEval1",

@@ -1,12 +1,13 @@
-// Every caption, label, button and box text of every window fits its control in the fonts and
-// the style the game runs with (the test command runs it under several), and the explanatory panels show their whole text without
-// scrolling.
+// Every caption, label, button and box text of every window fits its control in every language of
+// the game, in the fonts and the style the game runs with (the test command runs it under
+// several), and the explanatory panels show their whole text without scrolling.
 
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_help.h"
 #include "kuz_main.h"
 #include "kuzwindows.h"
+#include "language.h"
 #include "styling.h"
 #include "testsupport.h"
 
@@ -24,6 +25,7 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 // Whether text, laid out as the control lays it out, fits the rectangle it is given.
@@ -91,6 +93,23 @@ QStringList misfits(const QWidget *window)
     }
     return found;
 }
+
+// A row for each of the game's languages, under the name of the language and of what the row
+// does there.
+void everyLanguage(const QStringList &cases = {QString()})
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("commands");
+    for (const QString &language : gameLanguages()) {
+        for (const QString &what : cases) {
+            QStringList commands;
+            if (!what.isEmpty())
+                commands = {"mSettingsPlayers3", "mSettingsPlayersComputer"};
+            QTest::addRow("%s%s", qPrintable(language), qPrintable(what.isEmpty() ? QString() : QStringLiteral(", ") + what))
+                << language << commands;
+        }
+    }
+}
 } // namespace
 
 class TestTextFits : public TableFixture
@@ -99,13 +118,17 @@ class TestTextFits : public TableFixture
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
 
     void gameRunsWithDejaVuSans();
     void menuBarOverflowShowsTheStylesIcon();
     void tableTextsFit_data();
     void tableTextsFit();
+    void rollingWindowTextsFit_data();
     void rollingWindowTextsFit();
+    void entryWindowTextsFit_data();
     void entryWindowTextsFit();
+    void helpWindowTextsFit_data();
     void helpWindowTextsFit();
 
 private:
@@ -120,6 +143,13 @@ void TestTextFits::initTestCase()
     if (!wanted.isEmpty())
         QCOMPARE(m_styleName, QString::fromLatin1(wanted).toLower());
     installGameStyle();
+}
+
+void TestTextFits::cleanup()
+{
+    closeWindows();
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        delete translator;
 }
 
 void TestTextFits::menuBarOverflowShowsTheStylesIcon()
@@ -143,22 +173,29 @@ void TestTextFits::gameRunsWithDejaVuSans()
 
 void TestTextFits::tableTextsFit_data()
 {
-    QTest::addColumn<QStringList>("commands");
-    QTest::newRow("at start") << QStringList{};
-    QTest::newRow("three people") << QStringList{"mSettingsPlayers3", "mSettingsPlayersComputer"};
+    everyLanguage({QStringLiteral("at start"), QStringLiteral("three people")});
 }
 
 void TestTextFits::tableTextsFit()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, commands);
+    speak(language);
     for (const QString &command : commands)
         control<QAction>(table(), command.toLatin1().constData())->trigger();
     const QStringList found = misfits(table());
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
+void TestTextFits::rollingWindowTextsFit_data()
+{
+    everyLanguage();
+}
+
 void TestTextFits::rollingWindowTextsFit()
 {
+    QFETCH(QString, language);
+    speak(language);
     // The longest texts come with the fourth throw.
     QStringList found;
     whenModal<TfDice>([&found](TfDice *dice) {
@@ -175,8 +212,15 @@ void TestTextFits::rollingWindowTextsFit()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
+void TestTextFits::entryWindowTextsFit_data()
+{
+    everyLanguage();
+}
+
 void TestTextFits::entryWindowTextsFit()
 {
+    QFETCH(QString, language);
+    speak(language);
     control<QAction>(table(), "mSettingsDicesReal")->trigger();
     QStringList found;
     whenModal<TfDice2>([&found](TfDice2 *entry) {
@@ -192,8 +236,15 @@ void TestTextFits::entryWindowTextsFit()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
+void TestTextFits::helpWindowTextsFit_data()
+{
+    everyLanguage();
+}
+
 void TestTextFits::helpWindowTextsFit()
 {
+    QFETCH(QString, language);
+    speak(language);
     control<QAction>(table(), "mHelpHelp")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(windows.fHelp.get()));
     const QStringList found = misfits(windows.fHelp.get());

@@ -1,0 +1,678 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="de">
+<context>
+    <name>DicePicture</name>
+    <message>
+        <source>1 Auge</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 Augen</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
+        <translation>No se puede cargar la imagen de dado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>GameReport</name>
+    <message>
+        <source> und </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
+        <translation>Fin de la ronda %1: todos pasan de 21, nadie gana.</translation>
+    </message>
+    <message>
+        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
+        <translation>Fin de la ronda %1: gana %2 con %3 puntos.</translation>
+    </message>
+    <message>
+        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
+        <translation>Fin de la ronda %1: ganan %2 con %3 puntos cada uno.</translation>
+    </message>
+    <message>
+        <source>Über 21: %1.</source>
+        <translation>Más de 21: %1.</translation>
+    </message>
+    <message>
+        <source>Punkte: %1.</source>
+        <translation>Puntos: %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist am Zug: „%2“ drücken.</source>
+        <translation>Le toca a %1: pulsa «%2».</translation>
+    </message>
+    <message>
+        <source>%1 Augen, genau 21</source>
+        <translation>%1 puntos, justo 21</translation>
+    </message>
+    <message>
+        <source>%1 Augen, über 21</source>
+        <translation>%1 puntos, más de 21</translation>
+    </message>
+    <message>
+        <source>%1 Augen</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>Runde %1: </source>
+        <translation>Ronda %1: </translation>
+    </message>
+    <message>
+        <source>genau 21</source>
+        <translation>justo 21</translation>
+    </message>
+    <message>
+        <source>über 21</source>
+        <translation>más de 21</translation>
+    </message>
+    <message>
+        <source>noch %1 bis 21</source>
+        <translation>faltan %1 para 21</translation>
+    </message>
+    <message>
+        <source>%1. Wurf: %2 = %3; zusammen %4</source>
+        <translation>Tirada %1: %2 = %3; total %4</translation>
+    </message>
+    <message>
+        <source>, genau 21</source>
+        <translation>, justo 21</translation>
+    </message>
+    <message>
+        <source>, über 21</source>
+        <translation>, más de 21</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>Das Programm &quot;Kullerzahl&quot; ist ein freies Würfelspiel für 1 bis 3 Spieler (wer allein spielt, spielt gegen den Computer). Ziel des Spiels ist es, mit der Summe der gewürfelten Augen die Zahl 21 zu erreichen oder ihr so nahe wie möglich zu kommen.
+
+Das Spiel ist vor allem für Kinder gedacht. Deshalb kann man statt mit den Würfeln des Programms auch mit echten Würfeln spielen; die gewürfelten Augen werden dann in das Programm eingetippt. Das Zusammenzählen der Würfe und die Auswertung der Runden (das Verteilen der Punkte) übernimmt immer das Programm.
+
+Menü &quot;Spiel&quot;.
+=============
+
+Neu.
+----
+&quot;Neu&quot; beginnt ein neues Spiel &quot;Kullerzahl&quot; und setzt die Punkte aller Spieler auf null zurück. Wird im Menü &quot;Einstellungen &gt; Anzahl der Spieler&quot; die Zahl der Spieler oder &quot;Computer spielt&quot; geändert, beginnt ebenfalls von selbst ein neues Spiel.
+
+Verlassen.
+----------
+&quot;Verlassen&quot; beendet das Programm. Die Punkte werden nicht gespeichert.
+
+Menü &quot;Einstellungen&quot;.
+=====================
+
+Anzahl der Spieler.
+-------------------
+Hier wählt man, ob 2 oder 3 Spieler mitspielen. Spielt eine Person allein, spielt sie gegen den Computer, der immer Spieler 1 ist. Bei 2 Personen kann der Computer mitspielen (&quot;Computer spielt&quot; angehakt) oder nicht. Spielen 3 Personen, schaltet man &quot;Computer spielt&quot; aus, damit auch Spieler 1 ein Mensch ist.
+
+Würfelmethode.
+--------------
+Die Würfelmethode legt fest, wie die Spieler würfeln:
+  - Anwendung:    Das Programm würfelt, und die Würfel bleiben von selbst stehen.
+  - Interaktiv:   Das Programm würfelt, und der Spieler hält die rollenden Würfel mit &quot;Stopp&quot; an.
+  - Echte Würfel: Gewürfelt wird mit echten Würfeln, und der Spieler tippt die Augen ins Programm ein.
+Ist &quot;1. Wurf automatisch&quot; angehakt, wird der erste Wurf gemacht, sobald sich das Würfelfenster öffnet, ohne dass man auf &quot;Würfeln&quot; drücken muss. Für echte Würfel gilt diese Einstellung nicht.
+
+Runden-Wertung.
+---------------
+Die Runden-Wertung legt fest, wie viele Punkte es am Ende einer Runde gibt:
+ - 1 0 [0]:   Der Gewinner bekommt 1 Punkt, die anderen Spieler bekommen keinen.
+ - 1/2 0 [0]: Wie oben, aber für genau 21 gibt es 2 Punkte.
+ - 2 1 0:     Der Gewinner bekommt 2 Punkte, der Zweite 1 Punkt, der Letzte keinen.
+ - 2/3 1 0:   Wie oben, aber für genau 21 gibt es 3 Punkte.
+Wer mehr als 21 gewürfelt hat, bekommt nie einen Punkt. Haben mehrere Spieler gleich viel, teilen sie sich den Platz. Die Wertungen &quot;2 1 0&quot; und &quot;2/3 1 0&quot; gibt es nur bei 3 Spielern.
+
+Menü &quot;Hilfe&quot;.
+=============
+
+Hilfe.
+------
+&quot;Hilfe&quot; zeigt diese Hilfe zur Bedienung des Programms; wählt man es noch einmal, wird die Hilfe wieder geschlossen.
+
+Über.
+-----
+&quot;Über&quot; zeigt die Version, den Autor und das Datum des Programms.
+
+&quot;Kullerzahl&quot; spielen.
+=====================
+
+Zu Beginn wählt man, ob 2 oder 3 Spieler mitspielen und ob der Computer mitspielt. Die Spieler können ihre Namen in die Namensfelder neben &quot;Spieler 1&quot;, &quot;Spieler 2&quot; und &quot;Spieler 3&quot; eintragen. Danach würfeln die Spieler in jeder Runde nacheinander; wer an der Reihe ist, erkennt man daran, dass nur sein Würfel-Knopf gedrückt werden kann. Eine Runde beginnt immer mit Spieler 2, und der Computer würfelt, wenn er mitspielt, immer als Letzter.
+Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug.
+Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit &quot;Fertig&quot; endet der Zug.
+Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
+
+Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
+        <translation>El programa &quot;Kullerzahl&quot; es un juego de dados libre para 1 a 3 jugadores (quien juega solo, juega contra el ordenador). El objetivo del juego es llegar a 21 con la suma de los puntos de los dados, o acercarse lo más posible.
+
+El juego está pensado sobre todo para niños. Por eso también se puede jugar con dados de verdad en lugar de los del programa; los puntos que salen se escriben entonces en el programa. El programa se encarga siempre de sumar las tiradas y de puntuar las rondas (repartir los puntos).
+
+Menú &quot;Partida&quot;.
+===============
+
+Nueva partida.
+--------------
+&quot;Nueva partida&quot; empieza una partida nueva de &quot;Kullerzahl&quot; y pone a cero los puntos de todos los jugadores. Si en el menú &quot;Opciones &gt; Número de jugadores&quot; se cambia el número de jugadores o &quot;Juega el ordenador&quot;, también empieza sola una partida nueva.
+
+Salir.
+------
+&quot;Salir&quot; cierra el programa. Los puntos no se guardan.
+
+Menú &quot;Opciones&quot;.
+================
+
+Número de jugadores.
+--------------------
+Aquí se elige si juegan 2 o 3 jugadores. Quien juega solo, juega contra el ordenador, que siempre es el jugador 1. Con 2 personas, el ordenador puede jugar (&quot;Juega el ordenador&quot; marcado) o no. Si juegan 3 personas, se desmarca &quot;Juega el ordenador&quot; para que el jugador 1 también sea una persona.
+
+Forma de tirar.
+---------------
+La forma de tirar decide cómo tiran los jugadores:
+  - Dados animados:         El programa tira y los dados se paran solos.
+  - Parar los dados a mano: El programa tira y el jugador para los dados que ruedan con &quot;Parar&quot;.
+  - Dados reales:           Se tira con dados de verdad y el jugador escribe los puntos en el programa.
+Si &quot;Primera tirada automática&quot; está marcado, la primera tirada se hace en cuanto se abre la ventana de los dados, sin pulsar &quot;Tirar&quot;. Este ajuste no vale para los dados reales.
+
+Puntuación de la ronda.
+-----------------------
+La puntuación de la ronda decide cuántos puntos se reparten al final de cada ronda:
+ - 1 0 [0]:   El ganador recibe 1 punto; los demás jugadores, ninguno.
+ - 1/2 0 [0]: Como arriba, pero justo 21 da 2 puntos.
+ - 2 1 0:     El ganador recibe 2 puntos, el segundo 1 punto y el último ninguno.
+ - 2/3 1 0:   Como arriba, pero justo 21 da 3 puntos.
+Quien saca más de 21 nunca recibe puntos. Si varios jugadores empatan, comparten el puesto. Las puntuaciones &quot;2 1 0&quot; y &quot;2/3 1 0&quot; solo existen con 3 jugadores.
+
+Menú &quot;Ayuda&quot;.
+=============
+
+Ayuda.
+------
+&quot;Ayuda&quot; muestra esta ayuda sobre el uso del programa; si se elige otra vez, la ayuda se cierra.
+
+Acerca de.
+----------
+&quot;Acerca de&quot; muestra la versión, el autor y la fecha del programa.
+
+Jugar a &quot;Kullerzahl&quot;.
+=====================
+
+Al principio se elige si juegan 2 o 3 jugadores y si juega el ordenador. Los jugadores pueden escribir sus nombres en las casillas junto a &quot;Jugador 1&quot;, &quot;Jugador 2&quot; y &quot;Jugador 3&quot;. Después, en cada ronda, los jugadores tiran uno tras otro; se sabe a quién le toca porque solo se puede pulsar su botón de tirar. Una ronda empieza siempre con el jugador 2, y el ordenador, si juega, tira siempre el último.
+Con la forma de tirar &quot;Dados animados&quot; o &quot;Parar los dados a mano&quot; se abre la ventana de los dados y el jugador tira con el botón &quot;Tirar&quot;. Con &quot;Dados animados&quot; los dados ruedan un rato y se paran solos; con &quot;Parar los dados a mano&quot; ruedan hasta que el jugador pulsa &quot;Parar&quot;. La primera tirada se hace siempre con 3 dados; después el jugador decide si sigue con uno, dos o tres dados. Hay que tirar al menos tres veces, y se permite una cuarta tirada. Quien pasa de 21 queda fuera de la ronda y termina en el acto. &quot;Listo&quot; termina el turno.
+Con &quot;Dados reales&quot; se abre la ventana de entrada y el jugador escribe, para cada una de las 3 (o 4) tiradas, los puntos de cada dado; solo se aceptan los números del 1 al 6. &quot;Listo&quot; termina el turno.
+Cuando todos los jugadores han tirado, la ronda termina: el programa decide el ganador y reparte los puntos según la puntuación elegida. Los puntos se van sumando hasta que empieza una partida nueva.
+
+¡Buena suerte con los dados y que te diviertas con &quot;Kullerzahl&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>TfDice</name>
+    <message>
+        <source>Kullerzahl - Würfeln</source>
+        <translation>Kullerzahl - Tirar</translation>
+    </message>
+    <message>
+        <source>Würfeln...</source>
+        <translation>Tirando...</translation>
+    </message>
+    <message>
+        <source>Nächster Wurf mit:</source>
+        <translation>Próxima tirada con:</translation>
+    </message>
+    <message>
+        <source> 1 Würfel</source>
+        <translation> 1 dado</translation>
+    </message>
+    <message>
+        <source> 2 Würfel</source>
+        <translation> 2 dados</translation>
+    </message>
+    <message>
+        <source> 3 Würfel</source>
+        <translation> 3 dados</translation>
+    </message>
+    <message>
+        <source>Würfeln</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Total nach einem Wurf:</source>
+        <translation>Total tras una tirada:</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Würfel %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Augen dieses Wurfs</source>
+        <translation>Puntos de esta tirada</translation>
+    </message>
+    <message>
+        <source>Augen aller Würfe</source>
+        <translation>Puntos de todas las tiradas</translation>
+    </message>
+    <message>
+        <source>Die Würfel rollen noch.</source>
+        <translation>Los dados siguen rodando.</translation>
+    </message>
+    <message>
+        <source>„Fertig“ erst nach mindestens drei Würfen.</source>
+        <translation>«Listo» solo tras tres tiradas como mínimo.</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
+        <translation>Probabilidad de quedarse en 21 o menos: %1 %</translation>
+    </message>
+    <message>
+        <source>Total nach %1 Würfen:</source>
+        <translation>Total tras %1 tiradas:</translation>
+    </message>
+</context>
+<context>
+    <name>TfDice2</name>
+    <message>
+        <source>Kullerzahl - Würfeln</source>
+        <translation>Kullerzahl - Tirar</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen...</source>
+        <translation>Jugar con dados reales...</translation>
+    </message>
+    <message>
+        <source>Bitte, für jeden der 3 (beziehungsweise 4) Würfe, die gewürfelten Augen der einzelnen Würfel eingeben.</source>
+        <translation>Escribe, para cada una de las 3 (o 4) tiradas, los puntos de cada dado.</translation>
+    </message>
+    <message>
+        <source>1. Wurf</source>
+        <translation>Tirada 1</translation>
+    </message>
+    <message>
+        <source>2. Wurf</source>
+        <translation>Tirada 2</translation>
+    </message>
+    <message>
+        <source>3. Wurf</source>
+        <translation>Tirada 3</translation>
+    </message>
+    <message>
+        <source>4. Wurf</source>
+        <translation>Tirada 4</translation>
+    </message>
+    <message>
+        <source>Zusammen:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>%1. Wurf, Würfel %2</source>
+        <translation>Tirada %1, dado %2</translation>
+    </message>
+    <message>
+        <source>Summe des %1. Wurfs</source>
+        <translation>Suma de la tirada %1</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Augen aller Würfe</source>
+        <translation>Puntos de todas las tiradas</translation>
+    </message>
+    <message>
+        <source>Nur 1 bis 6: so viele Augen zeigt ein Würfel.</source>
+        <translation>Solo del 1 al 6: son los puntos que tiene un dado.</translation>
+    </message>
+    <message>
+        <source>Erst die Würfel links davon und die Würfe davor eintragen.</source>
+        <translation>Escribe antes los dados de la izquierda y las tiradas anteriores.</translation>
+    </message>
+    <message>
+        <source>Beim ersten Wurf müssen alle 3 Würfel benutzt werden</source>
+        <translation>La primera tirada se hace con los 3 dados</translation>
+    </message>
+    <message>
+        <source>Es muss mindestens 3x gewürfelt werden</source>
+        <translation>Hay que tirar al menos 3 veces</translation>
+    </message>
+    <message>
+        <source>Eingabefehler</source>
+        <translation>Dato no válido</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Kullerzahl</source>
+        <translation>Kullerzahl</translation>
+    </message>
+    <message>
+        <source>&quot;Kullerzahl&quot; Hilfe.</source>
+        <translation>Ayuda de &quot;Kullerzahl&quot;.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Kullerzahl – Hilfe</source>
+        <translation>Kullerzahl – Ayuda</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Instrucciones</translation>
+    </message>
+</context>
+<context>
+    <name>TfKuz</name>
+    <message>
+        <source>Kullerzahl</source>
+        <translation>Kullerzahl</translation>
+    </message>
+    <message>
+        <source>Kullerzahl.</source>
+        <translation>Kullerzahl.</translation>
+    </message>
+    <message>
+        <source>Kullerzahl wird mit 3 Würfeln gespielt. Ziel ist es, mit 3 Würfen die Zahl 21 zu erreichen. Wer nach dem ersten Wurf schon nahe daran ist, würfelt danach nur noch mit einem oder zwei Würfeln.
+Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Mal sein Glück versuchen. Wer über 21 kommt, scheidet aus. Gewonnen hat, wer nach 3 (oder 4) Würfen genau 21 erreicht hat oder, wenn das niemandem gelingt, am nächsten an 21 herangekommen ist.</source>
+        <translation>Kullerzahl se juega con 3 dados. El objetivo es llegar a 21 en 3 tiradas. Quien ya está cerca tras la primera tirada sigue tirando solo con uno o dos dados.
+Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una cuarta vez. Quien pasa de 21 queda eliminado. Gana quien llega justo a 21 tras 3 (o 4) tiradas o, si nadie lo consigue, quien más se acerca a 21.</translation>
+    </message>
+    <message>
+        <source>Spieler 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Würfelt...</source>
+        <translation>Tira...</translation>
+    </message>
+    <message>
+        <source>Spieler 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Würfeln!</source>
+        <translation>¡Tirar!</translation>
+    </message>
+    <message>
+        <source>Spieler 3</source>
+        <translation>Jugador 3</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Anzahl der Spieler</source>
+        <translation>&amp;Número de jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Würfelmethode</source>
+        <translation>&amp;Forma de tirar</translation>
+    </message>
+    <message>
+        <source>&amp;Rundenwertung</source>
+        <translation>P&amp;untuación de la ronda</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Verlassen</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;2 Spieler</source>
+        <translation>&amp;2 jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;3 Spieler</source>
+        <translation>&amp;3 jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Computer spielt</source>
+        <translation>&amp;Juega el ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Anwendung</source>
+        <translation>Dados &amp;animados</translation>
+    </message>
+    <message>
+        <source>&amp;Interaktiv</source>
+        <translation>&amp;Parar los dados a mano</translation>
+    </message>
+    <message>
+        <source>&amp;Echte Würfel</source>
+        <translation>Dados &amp;reales</translation>
+    </message>
+    <message>
+        <source>&amp;1. Wurf automatisch</source>
+        <translation>P&amp;rimera tirada automática</translation>
+    </message>
+    <message>
+        <source>1 0 [0]</source>
+        <translation>1 0 [0]</translation>
+    </message>
+    <message>
+        <source>1/2 0 [0}</source>
+        <translation>1/2 0 [0}</translation>
+    </message>
+    <message>
+        <source>2 1 0</source>
+        <translation>2 1 0</translation>
+    </message>
+    <message>
+        <source>2/3 1 0</source>
+        <translation>2/3 1 0</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ber</source>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Un nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>«%1» ya es el nombre del jugador %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>«Computer» está reservado al ordenador.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>«%1» es el nombre predeterminado del jugador %2.</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Spielstand</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Ganador de la ronda</translation>
+    </message>
+    <message>
+        <source>Gewinnt Runde %1</source>
+        <translation>Gana la ronda %1</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Dos jugadores: el jugador 2 y luego el jugador 1 o el ordenador. Empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Tres jugadores: el jugador 2, el jugador 3 y luego el jugador 1 o el ordenador. Empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>El ordenador juega como jugador 1 y tira el último. Empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>El programa tira: los dados ruedan un momento y se paran solos.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>El programa tira: los dados ruedan hasta que se pulsa «Parar».</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Jugar con dados reales y escribir los puntos de cada tirada.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>La primera tirada de cada turno empieza sola en cuanto se abre la ventana de los dados.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>El ganador recibe 1 punto; los demás, ninguno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>El ganador recibe 1 punto, y 2 si saca justo 21; los demás, ninguno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>El ganador recibe 2 puntos, el segundo 1 y el último ninguno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>El ganador recibe 2 puntos, y 3 si saca justo 21; el segundo 1 y el último ninguno.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Quien pasa de 21 nunca recibe puntos.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Solo con 3 jugadores: elígelos en «Número de jugadores».</translation>
+    </message>
+    <message>
+        <source>Spielregeln</source>
+        <translation>Reglas del juego</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Puntos de dados del jugador %1 en esta ronda</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Puntos del jugador %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Jugador %1, tirada %2, dado %3</translation>
+    </message>
+    <message>
+        <source>1 Punkt</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Puntos de dados de %1 en esta ronda</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Puntos de %1 en esta partida</translation>
+    </message>
+    <message>
+        <source>%1 würfelt</source>
+        <translation>Tira %1</translation>
+    </message>
+    <message>
+        <source>Eingabefehler</source>
+        <translation>Dato no válido</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Nombre no válido para el jugador %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>El nombre sigue siendo «%1».</translation>
+    </message>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl, juego de dados para 1 a 3 jugadores.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Versión %1 – del equipo de Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>Acerca de &quot;Kullerzahl&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TurnWindow</name>
+    <message>
+        <source>Am Zug: %1</source>
+        <translation>Le toca a %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
+        <translation>Kullerzahl: un juego de dados para dos o tres jugadores. Tira tres dados tres o cuatro veces y llega a 21 sin pasarte.</translation>
+    </message>
+</context>
+</TS>
