@@ -3,6 +3,7 @@
 #include "describe.h"
 #include "errorreport.h"
 #include "screenfit.h"
+#include "textroom.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -14,6 +15,13 @@ void TurnWindow::setVisible(bool visible)
     if (visible && !m_looksApplied) {
         m_looksApplied = true;
         applyLooks();
+        // In a language with longer words the window grows by what its captions need.
+        if (const int wider = giveTextsRoom(this); wider > 0) {
+            if (maximumWidth() < QWIDGETSIZE_MAX)
+                setMaximumWidth(maximumWidth() + wider);
+            setMinimumWidth(minimumWidth() + wider);
+            resize(width() + wider, height());
+        }
     }
     if (visible && !isVisible())
         placeOnScreen();

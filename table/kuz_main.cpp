@@ -9,6 +9,7 @@
 #include "numberbox.h"
 #include "screenfit.h"
 #include "seatnames.h"
+#include "textroom.h"
 #include "styling.h"
 #include "throwing.h"
 #include "turnsource.h"
@@ -171,6 +172,13 @@ void TfKuz::applyLooks()
     };
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
+
+    // In a language with longer words the table grows by what its captions need.
+    QWidget *table = saTable->widget();
+    if (const int wider = giveTextsRoom(table); wider > 0) {
+        table->setFixedSize(table->width() + wider, table->height());
+        fitToScreen();
+    }
 }
 
 void TfKuz::fitToScreen()
@@ -180,7 +188,8 @@ void TfKuz::fitToScreen()
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, saTable);
     // The status bar tells its height only once it is laid out; its line is of fixed height.
     const int status = std::max(statusBar()->sizeHint().height(), laStatus->height() + 6);
-    QSize client(kTableSize.width(), kTableSize.height() + menuBar()->sizeHint().height() + status);
+    const QSize table = saTable->widget()->size();
+    QSize client(table.width(), table.height() + menuBar()->sizeHint().height() + status);
     // A scroll bar takes room of its own, which may call for the other one.
     bool across = false;
     bool down = false;

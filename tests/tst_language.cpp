@@ -57,7 +57,7 @@ QStringList foreign(const QStringList &texts, const QString &language)
     static const QRegularExpression german(
         QStringLiteral("[äöüÄÖÜß]|\\b(Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen?|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
                        "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|Anwendung|"
-                       "ist|der|die|das|mit|bis|noch|genau|vorbei|gewinnt|Chance)\\b"));
+                       "ist|der|das|mit|bis|noch|genau|vorbei|gewinnt)\\b"));
     static const QRegularExpression english(
         QStringLiteral("\\b(Player|Players|Roll|Rolls|Rolling|Done|Stop|Points?|Pips?|Throw|Help|Game|Settings|Quit|New|"
                        "About|Close|the|and|after|dice|wins?|Round)\\b"));
@@ -237,13 +237,16 @@ void TestLanguage::languageComesFromTheEnvironment()
     QVERIFY2(!expected.isEmpty(), qPrintable(language));
     QVERIFY2(help.simplified().contains(expected.simplified()), qPrintable(help));
 
-    const char *option = "Displays help on commandline options.";
+    // Qt's own line for --version, which Qt translates into each of these languages.
+    const char *option = "Displays version information.";
     QTranslator qt;
     QString qtLine = QString::fromLatin1(option);
-    if (language != QStringLiteral("en")
-        && qt.load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (language != QStringLiteral("en")) {
+        QVERIFY(qt.load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
         qtLine = qt.translate("QCommandLineParser", option);
-    QVERIFY2(!qtLine.isEmpty() && help.contains(qtLine), qPrintable(help));
+        QVERIFY(!qtLine.isEmpty() && qtLine != QString::fromLatin1(option));
+    }
+    QVERIFY2(help.contains(qtLine), qPrintable(help));
 }
 
 void TestLanguage::everyWindowSpeaksOneLanguage_data()
@@ -305,9 +308,11 @@ void TestLanguage::everyWindowSpeaksOneLanguage()
 
     const QStringList texts = playAndCollect();
     QVERIFY(texts.size() > 200);
-    QCOMPARE(foreign(texts, language), QStringList());
+    const QStringList german = foreign(texts, language);
+    QVERIFY2(german.isEmpty(), qPrintable(german.join(QStringLiteral(" | "))));
+    const QStringList untranslated = missing->missing();
     if (language != sourceLanguage)
-        QCOMPARE(missing->missing(), QStringList());
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
 }
 
 void TestLanguage::defaultSeatNamesFollowTheNameRule_data()

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>%1 ist am Zug: „%2“ drücken.</source>
-        <translation>À %1 de lancer : appuyez sur « %2 ».</translation>
+        <translation>Au tour de %1 : appuyez sur « %2 ».</translation>
     </message>
     <message>
         <source>%1 Augen, genau 21</source>
@@ -665,7 +665,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     <name>TurnWindow</name>
     <message>
         <source>Am Zug: %1</source>
-        <translation>À %1 de lancer</translation>
+        <translation>Au tour de %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,114 @@
+#include "textroom.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace {
+constexpr int kGap = 6; // kept free between a widened caption and its neighbour
+
+// How many pixels the caption's one line of text lacks; 0 for what is no caption or fits.
+int shortfall(const QWidget *control)
+{
+    QRect room;
+    QString text;
+    int flags = Qt::TextSingleLine;
+    const QFontMetrics metrics = control->fontMetrics();
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            return 0;
+        room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        text = label->text();
+        flags |= int(label->alignment());
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<const QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (const auto *push = qobject_cast<const QPushButton *>(button); push && push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        room = button->style()->subElementRect(contents, &option, button);
+        text = button->text().remove(QLatin1Char('&'));
+        flags |= Qt::AlignCenter;
+    } else {
+        return 0;
+    }
+    return std::max(0, metrics.boundingRect(room, flags, text).width() - room.width());
+}
+
+// What may grow with a strip that runs through it: text panels, frames and the captions that
+// span the window; pictures, boxes and buttons keep their size and move with the side they
+// mostly lie on.
+bool stretches(const QWidget *w)
+{
+    if (qobject_cast<const QPlainTextEdit *>(w))
+        return true;
+    if (const auto *label = qobject_cast<const QLabel *>(w)) // pictures are the im... labels
+        return label->pixmap().isNull() && !label->objectName().startsWith(QStringLiteral("im"));
+    return w->metaObject() == &QFrame::staticMetaObject;
+}
+
+void openStrip(QWidget *canvas, const QWidget *caption, int x, int width)
+{
+    for (QWidget *w : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w == caption || w->isWindow())
+            continue;
+        QRect g = w->geometry();
+        if (g.left() >= x)
+            g.translate(width, 0);
+        else if (g.right() >= x && stretches(w))
+            g.setWidth(g.width() + width);
+        else if (g.right() >= x && g.center().x() >= x)
+            g.translate(width, 0);
+        w->setGeometry(g);
+    }
+}
+
+// The free room right of the caption in its row, up to its next neighbour or the canvas's edge.
+int freeRoom(const QWidget *canvas, int canvasWidth, const QWidget *caption)
+{
+    const QRect c = caption->geometry();
+    int next = canvasWidth;
+    for (const QWidget *w : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        if (w == caption || w->isWindow() || g.left() <= c.right() || g.bottom() < c.top() || g.top() > c.bottom())
+            continue;
+        next = std::min(next, g.left());
+    }
+    return std::max(0, next - kGap - c.right() - 1);
+}
+} // namespace
+
+int giveTextsRoom(QWidget *canvas)
+{
+    int grown = 0;
+    const int width = canvas->width();
+    for (QWidget *caption : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        int missing = shortfall(caption);
+        if (missing == 0)
+            continue;
+        const int taken = std::min(missing, freeRoom(canvas, width + grown, caption));
+        missing -= taken;
+        QRect g = caption->geometry();
+        g.setWidth(g.width() + taken);
+        if (missing > 0) {
+            openStrip(canvas, caption, g.right() + 1, missing);
+            g.setWidth(g.width() + missing);
+            grown += missing;
+        }
+        caption->setGeometry(g);
+    }
+    return grown;
+}
