@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int kGap = 6; // kept free between a widened caption and its neighbour
@@ -95,6 +96,13 @@ int giveTextsRoom(QWidget *canvas)
 {
     int grown = 0;
     const int width = canvas->width();
+    // Titles centred on the canvas stay centred on the wider one.
+    QList<QLabel *> centred;
+    for (QLabel *label : canvas->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = label->geometry();
+        if ((label->alignment() & Qt::AlignHCenter) && std::abs(g.left() - (width - 1 - g.right())) <= 2)
+            centred << label;
+    }
     for (QWidget *caption : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         int missing = shortfall(caption);
         if (missing == 0)
@@ -109,6 +117,13 @@ int giveTextsRoom(QWidget *canvas)
             grown += missing;
         }
         caption->setGeometry(g);
+    }
+    if (grown > 0) {
+        for (QLabel *label : centred) {
+            QRect g = label->geometry();
+            g.moveLeft((width + grown - g.width()) / 2);
+            label->setGeometry(g);
+        }
     }
     return grown;
 }

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 // Everything a window shows or tells a screen reader, the seat names in its boxes included.
@@ -125,6 +127,8 @@ private Q_SLOTS:
     void languageFollowsTheDesktop_data();
     void languageFollowsTheDesktop();
     void everyTranslationIsBuiltIn();
+    void everyMessageIsTranslated_data();
+    void everyMessageIsTranslated();
     void languageComesFromTheEnvironment_data();
     void languageComesFromTheEnvironment();
     void everyWindowSpeaksOneLanguage_data();
@@ -192,6 +196,78 @@ void TestLanguage::everyTranslationIsBuiltIn()
     for (const Speech &speech : speeches())
         QVERIFY2(built.contains(speech.language), qPrintable(speech.language));
     QCOMPARE(built.size(), speeches().size()); // a new translation adds its row to speeches()
+}
+
+void TestLanguage::everyMessageIsTranslated_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : QDir(QStringLiteral(KUZ_TRANSLATIONS)).entryList({"kullerzahl_*.ts"}))
+        if (file != QStringLiteral("kullerzahl_%1.ts").arg(sourceLanguage)) // German's own holds only plural forms
+            QTest::newRow(qPrintable(file)) << file;
+}
+
+void TestLanguage::everyMessageIsTranslated()
+{
+    // Every message of the file is finished and keeps its source's placeholders; a counted one
+    // says its count in at least one form. What the program reaches is checked below, window by
+    // window; this also covers what no test reaches.
+    QFETCH(QString, file);
+    QFile ts(QStringLiteral(KUZ_TRANSLATIONS "/") + file);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    const auto placeholders = [](const QString &text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.removeDuplicates();
+        found.sort();
+        return found;
+    };
+    QXmlStreamReader xml(&ts);
+    QString source;
+    QStringList forms;
+    QStringList faults;
+    int messages = 0;
+    bool unfinished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("source")) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
+            unfinished = !xml.attributes().value(QStringLiteral("type")).isEmpty();
+            forms.clear();
+        } else if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) {
+            forms << xml.readElementText();
+        } else if (xml.isCharacters() && !xml.isWhitespace() && forms.isEmpty()) {
+            forms << xml.text().toString();
+        } else if (xml.isEndElement() && xml.name() == QStringLiteral("message")) {
+            ++messages;
+            const QString what = source.left(50);
+            if (unfinished || forms.isEmpty() || forms.contains(QString()))
+                faults << QStringLiteral("untranslated: ") + what;
+            QStringList wanted = placeholders(source);
+            bool counted = false;
+            for (const QString &form : forms) {
+                QStringList got = placeholders(form);
+                counted = counted || got.contains(QStringLiteral("%n"));
+                got.removeAll(QStringLiteral("%n"));
+                QStringList expected = wanted;
+                expected.removeAll(QStringLiteral("%n"));
+                if (got != expected)
+                    faults << QStringLiteral("placeholders differ: ") + what;
+            }
+            if (wanted.contains(QStringLiteral("%n")) && !counted)
+                faults << QStringLiteral("count not said: ") + what;
+            if (!forms.isEmpty() && forms[0].count(QLatin1Char('\n')) != source.count(QLatin1Char('\n')))
+                faults << QStringLiteral("other number of lines: ") + what;
+            source.clear();
+            forms.clear();
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(messages > 100);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestLanguage::languageComesFromTheEnvironment_data()
