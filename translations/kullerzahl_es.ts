@@ -274,7 +274,7 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
     </message>
     <message>
         <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Probabilidad de quedarse en 21 o menos: %1 %</translation>
+        <translation>Probabilidad de no pasarse de 21: %1 %</translation>
     </message>
     <message>
         <source>Total nach %1 Würfen:</source>

@@ -274,7 +274,7 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Chance de rester à 21 ou moins : %1 %</translation>
+        <translation>Chance de ne pas dépasser 21 : %1 %</translation>
     </message>
     <message>
         <source>Total nach %1 Würfen:</source>

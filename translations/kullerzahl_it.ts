@@ -274,7 +274,7 @@ Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</transl
     </message>
     <message>
         <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Probabilità di restare a 21 o sotto: %1%</translation>
+        <translation>Probabilità di non superare 21: %1%</translation>
     </message>
     <message>
         <source>Total nach %1 Würfen:</source>

@@ -274,7 +274,7 @@ Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Kans om op 21 of lager te blijven: %1%</translation>
+        <translation>Kans om niet boven 21 te komen: %1%</translation>
     </message>
     <message>
         <source>Total nach %1 Würfen:</source>

@@ -274,7 +274,7 @@ Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Szansa, że zostaniesz na 21 lub niżej: %1%</translation>
+        <translation>Szansa, że nie przekroczysz 21: %1%</translation>
     </message>
     <message>
         <source>Total nach %1 Würfen:</source>
@@ -517,7 +517,7 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     </message>
     <message>
         <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>„Computer” jest zarezerwowane dla komputera.</translation>
+        <translation>Imię „Computer” jest zarezerwowane dla komputera.</translation>
     </message>
     <message>
         <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
