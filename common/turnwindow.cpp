@@ -22,6 +22,7 @@ void TurnWindow::setVisible(bool visible)
             setMinimumWidth(minimumWidth() + wider);
             resize(width() + wider, height());
         }
+        showThrower();
     }
     if (visible && !isVisible())
         placeOnScreen();
@@ -42,10 +43,22 @@ void TurnWindow::placeOnScreen()
 
 void TurnWindow::setThrower(const QString &name)
 {
-    const QString text = tr("Am Zug: %1").arg(name);
-    if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
-        label->setText(text);
-    describe(this, text);
+    m_thrower = tr("Am Zug: %1").arg(name);
+    showThrower();
+    describe(this, m_thrower);
+}
+
+void TurnWindow::showThrower()
+{
+    // A long name ends in "…" where it is shown, in the window's own font; the tip and a screen
+    // reader have it whole.
+    auto *label = findChild<QLabel *>(QStringLiteral("laPlayer"));
+    if (!label)
+        return;
+    const QString shown = label->fontMetrics().elidedText(m_thrower, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == m_thrower ? QString() : m_thrower);
+    label->setAccessibleName(m_thrower);
 }
 
 void TurnWindow::reject()

@@ -39,8 +39,10 @@ protected:
 
 private:
     void placeOnScreen();
+    void showThrower();
 
     bool m_looksApplied = false;
+    QString m_thrower;
     std::function<void()> m_ended;
     std::exception_ptr m_failure;
 };

@@ -58,7 +58,9 @@ void TfDice::applyLooks()
     for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3})
         setPixelFont(radio, 16);
     setPixelFont(ui->laDiceChoice, 16, true);
-    setPixelFont(ui->laLeft, 17);
+    for (QLabel *chance : {ui->laChance1, ui->laChance2, ui->laChance3})
+        setPixelFont(chance, 14);
+    setPixelFont(ui->laLeft, 16);
 }
 
 void TfDice::setDiceMethod(DiceMethod method)
@@ -129,16 +131,23 @@ void TfDice::showControls()
 
 void TfDice::showChances()
 {
-    // What each choice risks, to the eye on hovering and to a screen reader at the button, for
-    // as long as a next throw may be chosen.
+    // What each choice risks, under the choice and to a screen reader at the button, for as
+    // long as a next throw may be chosen.
     const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
+    const std::array labels{ui->laChance1, ui->laChance2, ui->laChance3};
     for (int n = 1; n <= 3; ++n) {
         QRadioButton *radio = radios[static_cast<std::size_t>(n - 1)];
-        QString chance;
-        if (m_throw.mayThrow() && radio->isEnabled())
-            chance = tr("Chance, bei 21 oder darunter zu bleiben: %1 %").arg(wholePercent(m_throw.chanceToStay(n)));
-        radio->setToolTip(chance);
-        describe(radio, chance);
+        QString shown;
+        QString said;
+        if (m_throw.mayThrow() && radio->isEnabled()) {
+            const QString percent = percentInWords(wholePercent(m_throw.chanceToStay(n)));
+            shown = tr("Chance: %1").arg(percent);
+            said = tr("Chance, bei 21 oder darunter zu bleiben: %1").arg(percent);
+        }
+        labels[static_cast<std::size_t>(n - 1)]->setText(shown);
+        labels[static_cast<std::size_t>(n - 1)]->setToolTip(said);
+        radio->setToolTip(said);
+        describe(radio, said);
     }
 }
 
@@ -212,9 +221,10 @@ void TfDice::showThrowEnded()
 {
     setNumber(ui->edScore, m_throw.throwSum());
     setNumber(ui->edTotal, m_throw.total());
-    setSumColour(ui->edTotal, turnTotalColour(m_throw.total(), m_throw.throwNo()));
-    describe(ui->edTotal, sumInWords(m_throw.total()));
-    ui->laLeft->setText(leftInWords(m_throw.total()));
+    const TotalState state = totalState(m_throw.total(), m_throw.throwNo());
+    setSumColour(ui->edTotal, state.colour());
+    describe(ui->edTotal, sumInWords(state));
+    ui->laLeft->setText(standingInWords(state));
     for (int p = 0; p < m_throw.dice(); ++p)
         describe(imDices[static_cast<std::size_t>(p)], pipsInWords(m_throw.faces()[static_cast<std::size_t>(p)]));
     radiosTakeFocus(true);

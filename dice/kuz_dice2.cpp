@@ -46,7 +46,8 @@ void TfDice2::applyLooks()
     setBackground(ui->edHelp, cream());
     setPixelFont(ui->laRefused, 15);
     setPixelFont(ui->edTotal, 20, true);
-    setPixelFont(ui->laLeft, 17);
+    setPixelFont(ui->laLeft, 16);
+    setPixelFont(ui->laChances, 15);
     for (int t = 1; t <= 4; ++t) {
         for (int d = 1; d <= 3; ++d)
             setPixelFont(dieBox(t, d), 20);
@@ -151,16 +152,32 @@ void TfDice2::showTotal()
     // The running total in the table's colours, and in words what is left or that 21 is
     // reached or passed; nothing before the first pip.
     const int total = sumOfPips(iSheet);
+    const TotalState state = totalState(total, throwsMade(iSheet));
     if (total == 0) {
         ui->edTotal->clear();
         ui->laLeft->clear();
         describe(ui->edTotal, QString());
     } else {
         setNumber(ui->edTotal, total);
-        ui->laLeft->setText(leftInWords(total));
-        describe(ui->edTotal, sumInWords(total));
+        ui->laLeft->setText(standingInWords(state));
+        describe(ui->edTotal, sumInWords(state));
     }
-    setSumColour(ui->edTotal, roundSumColour(total));
+    setSumColour(ui->edTotal, state.colour());
+    showChances(state);
+}
+
+void TfDice2::showChances(const TotalState &state)
+{
+    // Real dice are chosen on the table: what each choice risks, once the first throw is in and
+    // while another throw may follow.
+    const bool firstThrowIn = iSheet[0][2] > 0;
+    QString chances;
+    if (firstThrowIn && state.kind == TotalState::Kind::Below && throwsMade(iSheet) < kMaxThrows) {
+        const auto percent = [&](int dice) { return percentInWords(wholePercent(chanceToStayAtMost21(state.total, dice))); };
+        chances = tr("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3")
+                      .arg(percent(1), percent(2), percent(3));
+    }
+    ui->laChances->setText(chances);
 }
 
 void TfDice2::showRefusal(QLineEdit *box, const QString &why)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLineEdit;
+struct TotalState;
 namespace Ui {
 class TfDice2;
 }
@@ -36,6 +37,7 @@ private:
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
     void showTotal();
+    void showChances(const TotalState &state);
     // Says why box dropped what was typed; nullptr and an empty text take the last word back.
     void showRefusal(QLineEdit *box, const QString &why);
     QLineEdit *dieBox(int throwNo, int die) const;

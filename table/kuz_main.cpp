@@ -36,9 +36,16 @@ constexpr QSize kTableSize(1118, 578);
 constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
 
-// Why a name was refused, for the person who typed it.
-QString refusalInWords(NameRefusal why, const QString &name, int clashSeat)
+// A name in quotes is kept on one line.
+QString unbroken(QString name)
 {
+    return name.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+}
+
+// Why a name was refused, for the person who typed it.
+QString refusalInWords(NameRefusal why, const QString &offered, int clashSeat)
+{
+    const QString name = unbroken(offered);
     switch (why) {
     case NameRefusal::Empty:
         return TfKuz::tr("Ein Name darf nicht leer sein.");
@@ -472,8 +479,9 @@ void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
     }
     QLineEdit *box = edScores[at(seat)];
     setNumber(box, total);
-    setSumColour(box, roundSumColour(total));
-    describe(box, sumInWords(total));
+    const TotalState state = finishedTurnState(total);
+    setSumColour(box, state.colour());
+    describe(box, sumInWords(state));
 }
 
 // --- Showing the game --------------------------------------------------------------------
@@ -530,10 +538,7 @@ void TfKuz::showPoints()
             setNumber(edTotals[at(seat)], *points);
         else
             edTotals[at(seat)]->clear();
-        QString said;
-        if (points)
-            said = *points == 1 ? tr("1 Punkt") : tr("%1 Punkte").arg(*points);
-        describe(edTotals[at(seat)], said);
+        describe(edTotals[at(seat)], points ? pointsInWords(*points) : QString());
     }
 }
 
@@ -576,6 +581,7 @@ void TfKuz::showStatus()
 void TfKuz::showName(int seat)
 {
     nameBox(seat)->setText(QString::fromStdU16String(m_game.name(seat)));
+    nameBox(seat)->setCursorPosition(0); // a long name is shown from its start
 }
 
 // --- Settings ----------------------------------------------------------------------------
@@ -640,14 +646,17 @@ void TfKuz::edPlayerEditingDone(int seat)
     int clash = 0;
     const bool accepted = m_game.rename(seat, offered.toStdU16String(), &why, &clash);
     showStatus();
-    if (accepted)
+    if (accepted) {
+        if (!nameBox(seat)->hasFocus())
+            nameBox(seat)->setCursorPosition(0); // read from its start once it is typed
         return;
+    }
     showName(seat); // the stored name, back in the box
     bRefusingName = true;
     QMessageBox message(QMessageBox::Warning, tr("Eingabefehler"),
                         tr("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
     message.setInformativeText(refusalInWords(why, offered, clash) + QLatin1Char(' ')
-                               + tr("Es bleibt beim Namen „%1“.").arg(nameBox(seat)->text()));
+                               + tr("Es bleibt beim Namen „%1“.").arg(unbroken(nameBox(seat)->text())));
     message.exec();
     bRefusingName = false;
 }

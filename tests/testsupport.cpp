@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "language.h"
+
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_main.h"
@@ -51,6 +53,9 @@ MessageCatcher::~MessageCatcher()
 
 void TableFixture::openWindows()
 {
+    // German speaks through its own file too, for its singular forms, as in the program.
+    if (!qApp->findChild<QTranslator *>())
+        installGameTranslation(*qApp, sourceLanguage);
     windows = createWindows();
     Random::seed(2026);
     table()->show();

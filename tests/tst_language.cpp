@@ -3,6 +3,8 @@
 // through every window, message and the manual for texts left in German, and its counted
 // phrases, default seat names and the manual's layout are checked.
 
+#include "dicepicture.h"
+#include "gamereport.h"
 #include "helptext.h"
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
@@ -99,12 +101,25 @@ struct Speech
 {
     QString language;
     QString seatName; // %1 is the seat's number
+    QStringList pips; // 1, 2, 5 and 22 pips
+    QStringList points; // 1, 2, 5 and 22 points
+    QString percent; // 38 %
 };
 const QList<Speech> &speeches()
 {
     static const QList<Speech> all{
-        {"de", "Spieler %1"}, {"en", "Player %1"},  {"es", "Jugador %1"}, {"fr", "Joueur %1"},
-        {"it", "Giocatore %1"}, {"nl", "Speler %1"}, {"pl", "Gracz %1"},
+        {"de", "Spieler %1", {"1 Auge", "2 Augen", "5 Augen", "22 Augen"},
+         {"1 Punkt", "2 Punkte", "5 Punkte", "22 Punkte"}, "38\u00a0%"},
+        {"en", "Player %1", {"1 pip", "2 pips", "5 pips", "22 pips"}, {"1 point", "2 points", "5 points", "22 points"}, "38%"},
+        {"es", "Jugador %1", {"1 punto", "2 puntos", "5 puntos", "22 puntos"},
+         {"1 punto", "2 puntos", "5 puntos", "22 puntos"}, "38\u00a0%"},
+        {"fr", "Joueur %1", {"1 point", "2 points", "5 points", "22 points"},
+         {"1 point", "2 points", "5 points", "22 points"}, "38\u00a0%"},
+        {"it", "Giocatore %1", {"1 punto", "2 punti", "5 punti", "22 punti"},
+         {"1 punto", "2 punti", "5 punti", "22 punti"}, "38%"},
+        {"nl", "Speler %1", {"1 oog", "2 ogen", "5 ogen", "22 ogen"}, {"1 punt", "2 punten", "5 punten", "22 punten"}, "38%"},
+        {"pl", "Gracz %1", {"1 oczko", "2 oczka", "5 oczek", "22 oczka"},
+         {"1 punkt", "2 punkty", "5 punktów", "22 punkty"}, "38%"},
     };
     return all;
 }
@@ -133,6 +148,8 @@ private Q_SLOTS:
     void languageComesFromTheEnvironment();
     void everyWindowSpeaksOneLanguage_data();
     void everyWindowSpeaksOneLanguage();
+    void countsFollowTheLanguage_data();
+    void countsFollowTheLanguage();
     void defaultSeatNamesFollowTheNameRule_data();
     void defaultSeatNamesFollowTheNameRule();
     void manualKeepsItsLayout_data();
@@ -308,7 +325,7 @@ void TestLanguage::languageComesFromTheEnvironment()
         "Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 "
         "erreichen, ohne darüber zu kommen.";
     QString expected = description;
-    if (own.load(QStringLiteral(":/i18n/kullerzahl_%1.qm").arg(language)))
+    if (language != sourceLanguage && own.load(QStringLiteral(":/i18n/kullerzahl_%1.qm").arg(language)))
         expected = own.translate("main", description.toUtf8().constData());
     QVERIFY2(!expected.isEmpty(), qPrintable(language));
     QVERIFY2(help.simplified().contains(expected.simplified()), qPrintable(help));
@@ -389,6 +406,37 @@ void TestLanguage::everyWindowSpeaksOneLanguage()
     const QStringList untranslated = missing->missing();
     if (language != sourceLanguage)
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
+}
+
+void TestLanguage::countsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("pips");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QString>("percent");
+    for (const Speech &speech : speeches())
+        QTest::newRow(qPrintable(speech.language)) << speech.language << speech.pips << speech.points << speech.percent;
+}
+
+void TestLanguage::countsFollowTheLanguage()
+{
+    // Each language's own plural forms: Polish has three (1 oczko, 2 oczka, 5 oczek, 22 oczka).
+    QFETCH(QString, language);
+    QFETCH(QStringList, pips);
+    QFETCH(QStringList, points);
+    QFETCH(QString, percent);
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        delete translator;
+    installGameTranslation(*qApp, language);
+    QStringList saidPips;
+    QStringList saidPoints;
+    for (const int n : {1, 2, 5, 22}) {
+        saidPips << pipsInWords(n);
+        saidPoints << pointsInWords(n);
+    }
+    QCOMPARE(saidPips, pips);
+    QCOMPARE(saidPoints, points);
+    QCOMPARE(percentInWords(38), percent);
 }
 
 void TestLanguage::defaultSeatNamesFollowTheNameRule_data()

@@ -108,7 +108,7 @@ void TestNewcomer::rollingWindowTellsTheRisks()
         control<QPushButton>(dice, "btDone")->click();
     });
     roll(2)->click();
-    const QString chance = say("Chance, bei 21 oder darunter zu bleiben: %1 %", "Chance to stay at 21 or under: %1 %");
+    const QString chance = say("Chance, bei 21 oder darunter zu bleiben: %1\u00a0%", "Chance to stay at 21 or under: %1%");
     QCOMPARE(seen, (QStringList{say("Nächster Wurf mit:", "Next throw with:"), say("noch 9 bis 21", "9 to go to 21"),
                                 chance.arg(100), chance.arg(83), chance.arg(38), say("über 21", "over 21"), QString(),
                                 QString(), QString()}));
@@ -153,7 +153,8 @@ void TestNewcomer::entryWindowAddsUp()
         {"6", say("noch 15 bis 21", "15 to go to 21"), normal},
         {"12", say("noch 9 bis 21", "9 to go to 21"), normal},
         {"18", say("noch 3 bis 21", "3 to go to 21"), normal},
-        {"21", say("genau 21", "exactly 21"), QColor(0, 255, 0)},
+        // Two throws make 21, which does not stand yet: a third throw is due, and the colour waits.
+        {"21", say("21 – ein dritter Wurf muss noch sein", "21 – a third throw is still due"), normal},
         {"22", say("über 21", "over 21"), QColor(255, 0, 0)},
     };
     for (int i = 0; i < seen.size(); ++i) {
@@ -172,7 +173,8 @@ void TestNewcomer::tableCountsRoundsAndMarksWinners()
     };
     QVERIFY(status->text().startsWith(QStringLiteral("Runde 1: ")));
     playScripted(1, Pips{{{6, 6, 6}}}, 18); // seat 2 throws three ones first
-    QVERIFY2(status->text().startsWith(QStringLiteral("Runde 1 vorbei: Computer gewinnt")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Computer: 18 Augen (6, 6, 6). Runde 1 vorbei: Computer gewinnt")),
+             qPrintable(status->text()));
     QVERIFY(framed(1));
     QVERIFY(!framed(2));
     QCOMPARE(nameBox(1)->accessibleDescription(), QStringLiteral("Gewinnt Runde 1"));

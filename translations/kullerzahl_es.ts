@@ -4,16 +4,15 @@
 <context>
     <name>DicePicture</name>
     <message>
-        <source>1 Auge</source>
-        <translation>1 punto</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 puntos</translation>
-    </message>
-    <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
         <translation>No se puede cargar la imagen de dado «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25,14 +24,6 @@
     <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Fin de la ronda %1: todos pasan de 21, nadie gana.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
-        <translation>Fin de la ronda %1: gana %2 con %3 puntos.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
-        <translation>Fin de la ronda %1: ganan %2 con %3 puntos cada uno.</translation>
     </message>
     <message>
         <source>Über 21: %1.</source>
@@ -47,22 +38,6 @@
         <translation>Le toca a %1: pulsa «%2».</translation>
     </message>
     <message>
-        <source>%1 Augen, genau 21</source>
-        <translation>%1 puntos, justo 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen, über 21</source>
-        <translation>%1 puntos, más de 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 puntos</translation>
-    </message>
-    <message>
-        <source>Runde %1: </source>
-        <translation>Ronda %1: </translation>
-    </message>
-    <message>
         <source>genau 21</source>
         <translation>justo 21</translation>
     </message>
@@ -70,21 +45,85 @@
         <source>über 21</source>
         <translation>más de 21</translation>
     </message>
-    <message>
-        <source>noch %1 bis 21</source>
-        <translation>faltan %1 para 21</translation>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
+        <translation>
+            <numerusform>Fin de la ronda %1: gana %2 con %n punto.</numerusform>
+            <numerusform>Fin de la ronda %1: gana %2 con %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
+        <translation>
+            <numerusform>Fin de la ronda %1: ganan %2 con %n punto cada uno.</numerusform>
+            <numerusform>Fin de la ronda %1: ganan %2 con %n puntos cada uno.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1. Wurf: %2 = %3; zusammen %4</source>
-        <translation>Tirada %1: %2 = %3; total %4</translation>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
     </message>
     <message>
-        <source>, genau 21</source>
-        <translation>, justo 21</translation>
+        <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
+        <translation>Justo 21 tras dos tiradas: aun así tocaba una tercera tirada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, genau 21</source>
+        <translation>
+            <numerusform>%n punto, justo 21</numerusform>
+            <numerusform>%n puntos, justo 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, ein dritter Wurf muss noch sein</source>
+        <translation>
+            <numerusform>%n punto, falta la tercera tirada</numerusform>
+            <numerusform>%n puntos, falta la tercera tirada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, über 21</source>
+        <translation>
+            <numerusform>%n punto, más de 21</numerusform>
+            <numerusform>%n puntos, más de 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
     <message>
-        <source>, über 21</source>
-        <translation>, más de 21</translation>
+        <source>21 – ein dritter Wurf muss noch sein</source>
+        <translation>21 – falta la tercera tirada</translation>
+    </message>
+    <message numerus="yes">
+        <source>noch %n bis 21</source>
+        <translation>
+            <numerusform>falta %n para 21</numerusform>
+            <numerusform>faltan %n para 21</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runde %1:</source>
+        <translation>Ronda %1:</translation>
+    </message>
+    <message>
+        <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
+        <translation>Tirada %1: %2 = %3; total %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,8 +183,8 @@ Hilfe.
 =====================
 
 Zu Beginn wählt man, ob 2 oder 3 Spieler mitspielen und ob der Computer mitspielt. Die Spieler können ihre Namen in die Namensfelder neben &quot;Spieler 1&quot;, &quot;Spieler 2&quot; und &quot;Spieler 3&quot; eintragen. Danach würfeln die Spieler in jeder Runde nacheinander; wer an der Reihe ist, erkennt man daran, dass nur sein Würfel-Knopf gedrückt werden kann. Eine Runde beginnt immer mit Spieler 2, und der Computer würfelt, wenn er mitspielt, immer als Letzter.
-Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug.
-Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit &quot;Fertig&quot; endet der Zug.
+Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug. Unter jeder Wahl &quot; 1 Würfel&quot;, &quot; 2 Würfel&quot; und &quot; 3 Würfel&quot; steht nach jedem Wurf die Chance, mit so vielen Würfeln bei 21 oder darunter zu bleiben, und neben der Summe steht, wie viel noch bis 21 fehlt. Achtung: Wer schon nach einem oder zwei Würfen genau 21 hat, muss trotzdem ein drittes Mal würfeln und kommt damit über 21. Das Würfelfenster sagt es dann: &quot;21 – ein dritter Wurf muss noch sein&quot;.
+Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Das Fenster zählt die Augen mit und zeigt nach dem ersten Wurf die Chance, mit 1, 2 oder 3 Würfeln bei 21 oder darunter zu bleiben. Mit &quot;Fertig&quot; endet der Zug.
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
@@ -203,8 +242,8 @@ Jugar a &quot;Kullerzahl&quot;.
 =====================
 
 Al principio se elige si juegan 2 o 3 jugadores y si juega el ordenador. Los jugadores pueden escribir sus nombres en las casillas junto a &quot;Jugador 1&quot;, &quot;Jugador 2&quot; y &quot;Jugador 3&quot;. Después, en cada ronda, los jugadores tiran uno tras otro; se sabe a quién le toca porque solo se puede pulsar su botón de tirar. Una ronda empieza siempre con el jugador 2, y el ordenador, si juega, tira siempre el último.
-Con la forma de tirar &quot;Dados animados&quot; o &quot;Parar los dados a mano&quot; se abre la ventana de los dados y el jugador tira con el botón &quot;Tirar&quot;. Con &quot;Dados animados&quot; los dados ruedan un rato y se paran solos; con &quot;Parar los dados a mano&quot; ruedan hasta que el jugador pulsa &quot;Parar&quot;. La primera tirada se hace siempre con 3 dados; después el jugador decide si sigue con uno, dos o tres dados. Hay que tirar al menos tres veces, y se permite una cuarta tirada. Quien pasa de 21 queda fuera de la ronda y termina en el acto. &quot;Listo&quot; termina el turno.
-Con &quot;Dados reales&quot; se abre la ventana de entrada y el jugador escribe, para cada una de las 3 (o 4) tiradas, los puntos de cada dado; solo se aceptan los números del 1 al 6. &quot;Listo&quot; termina el turno.
+Con la forma de tirar &quot;Dados animados&quot; o &quot;Parar los dados a mano&quot; se abre la ventana de los dados y el jugador tira con el botón &quot;Tirar&quot;. Con &quot;Dados animados&quot; los dados ruedan un rato y se paran solos; con &quot;Parar los dados a mano&quot; ruedan hasta que el jugador pulsa &quot;Parar&quot;. La primera tirada se hace siempre con 3 dados; después el jugador decide si sigue con uno, dos o tres dados. Hay que tirar al menos tres veces, y se permite una cuarta tirada. Quien pasa de 21 queda fuera de la ronda y termina en el acto. &quot;Listo&quot; termina el turno. Debajo de cada opción &quot; 1 dado&quot;, &quot; 2 dados&quot; y &quot; 3 dados&quot; aparece tras cada tirada la probabilidad de no pasarse de 21 con esos dados, y junto a la suma, cuánto falta para 21. Atención: quien ya tiene justo 21 tras una o dos tiradas debe tirar igualmente una tercera vez, y así se pasa de 21. La ventana de los dados lo avisa: &quot;21 – falta la tercera tirada&quot;.
+Con &quot;Dados reales&quot; se abre la ventana de entrada y el jugador escribe, para cada una de las 3 (o 4) tiradas, los puntos de cada dado; solo se aceptan los números del 1 al 6. La ventana va sumando los puntos y, tras la primera tirada, muestra la probabilidad de no pasarse de 21 con 1, 2 o 3 dados. &quot;Listo&quot; termina el turno.
 Cuando todos los jugadores han tirado, la ronda termina: el programa decide el ganador y reparte los puntos según la puntuación elegida. Los puntos se van sumando hasta que empieza una partida nueva.
 
 ¡Buena suerte con los dados y que te diviertas con &quot;Kullerzahl&quot;!</translation>
@@ -273,12 +312,16 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
         <translation>«Listo» solo tras tres tiradas como mínimo.</translation>
     </message>
     <message>
-        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Probabilidad de no pasarse de 21: %1 %</translation>
-    </message>
-    <message>
         <source>Total nach %1 Würfen:</source>
         <translation>Total tras %1 tiradas:</translation>
+    </message>
+    <message>
+        <source>Chance: %1</source>
+        <translation>Probabilidad: %1</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
+        <translation>Probabilidad de no pasarse de 21: %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +397,10 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
     <message>
         <source>Eingabefehler</source>
         <translation>Dato no válido</translation>
+    </message>
+    <message>
+        <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
+        <translation>Probabilidad de no pasarse de 21 en la próxima tirada: 1 dado %1, 2 dados %2, 3 dados %3</translation>
     </message>
 </context>
 <context>
@@ -610,14 +657,6 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     <message>
         <source>Spieler %1, %2. Wurf, Würfel %3</source>
         <translation>Jugador %1, tirada %2, dado %3</translation>
-    </message>
-    <message>
-        <source>1 Punkt</source>
-        <translation>1 punto</translation>
-    </message>
-    <message>
-        <source>%1 Punkte</source>
-        <translation>%1 puntos</translation>
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>

@@ -4,16 +4,15 @@
 <context>
     <name>DicePicture</name>
     <message>
-        <source>1 Auge</source>
-        <translation>1 point</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
         <translation>Impossible de charger l&apos;image de dé « %1 ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25,14 +24,6 @@
     <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Fin de la manche %1 : tous au-dessus de 21, personne ne gagne.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
-        <translation>Fin de la manche %1 : %2 gagne avec %3 points.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
-        <translation>Fin de la manche %1 : %2 gagnent avec %3 points chacun.</translation>
     </message>
     <message>
         <source>Über 21: %1.</source>
@@ -47,22 +38,6 @@
         <translation>Au tour de %1 : appuyez sur « %2 ».</translation>
     </message>
     <message>
-        <source>%1 Augen, genau 21</source>
-        <translation>%1 points, 21 pile</translation>
-    </message>
-    <message>
-        <source>%1 Augen, über 21</source>
-        <translation>%1 points, plus de 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <source>Runde %1: </source>
-        <translation>Manche %1 : </translation>
-    </message>
-    <message>
         <source>genau 21</source>
         <translation>21 pile</translation>
     </message>
@@ -70,21 +45,85 @@
         <source>über 21</source>
         <translation>plus de 21</translation>
     </message>
-    <message>
-        <source>noch %1 bis 21</source>
-        <translation>encore %1 pour 21</translation>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
+        <translation>
+            <numerusform>Fin de la manche %1 : %2 gagne avec %n point.</numerusform>
+            <numerusform>Fin de la manche %1 : %2 gagne avec %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
+        <translation>
+            <numerusform>Fin de la manche %1 : %2 gagnent avec %n point chacun.</numerusform>
+            <numerusform>Fin de la manche %1 : %2 gagnent avec %n points chacun.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1. Wurf: %2 = %3; zusammen %4</source>
-        <translation>Lancer %1 : %2 = %3 ; total %4</translation>
+        <source>%1: %2 (%3).</source>
+        <translation>%1 : %2 (%3).</translation>
     </message>
     <message>
-        <source>, genau 21</source>
-        <translation>, 21 pile</translation>
+        <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
+        <translation>21 pile après deux lancers : il fallait quand même un 3e lancer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, genau 21</source>
+        <translation>
+            <numerusform>%n point, 21 pile</numerusform>
+            <numerusform>%n points, 21 pile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, ein dritter Wurf muss noch sein</source>
+        <translation>
+            <numerusform>%n point, il faut encore un 3e lancer</numerusform>
+            <numerusform>%n points, il faut encore un 3e lancer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, über 21</source>
+        <translation>
+            <numerusform>%n point, plus de 21</numerusform>
+            <numerusform>%n points, plus de 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
     <message>
-        <source>, über 21</source>
-        <translation>, plus de 21</translation>
+        <source>21 – ein dritter Wurf muss noch sein</source>
+        <translation>21 – il faut encore un 3e lancer</translation>
+    </message>
+    <message numerus="yes">
+        <source>noch %n bis 21</source>
+        <translation>
+            <numerusform>encore %n pour 21</numerusform>
+            <numerusform>encore %n pour 21</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runde %1:</source>
+        <translation>Manche %1 :</translation>
+    </message>
+    <message>
+        <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
+        <translation>Lancer %1 : %2 = %3 ; total %4 ; %5</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,8 +183,8 @@ Hilfe.
 =====================
 
 Zu Beginn wählt man, ob 2 oder 3 Spieler mitspielen und ob der Computer mitspielt. Die Spieler können ihre Namen in die Namensfelder neben &quot;Spieler 1&quot;, &quot;Spieler 2&quot; und &quot;Spieler 3&quot; eintragen. Danach würfeln die Spieler in jeder Runde nacheinander; wer an der Reihe ist, erkennt man daran, dass nur sein Würfel-Knopf gedrückt werden kann. Eine Runde beginnt immer mit Spieler 2, und der Computer würfelt, wenn er mitspielt, immer als Letzter.
-Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug.
-Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit &quot;Fertig&quot; endet der Zug.
+Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug. Unter jeder Wahl &quot; 1 Würfel&quot;, &quot; 2 Würfel&quot; und &quot; 3 Würfel&quot; steht nach jedem Wurf die Chance, mit so vielen Würfeln bei 21 oder darunter zu bleiben, und neben der Summe steht, wie viel noch bis 21 fehlt. Achtung: Wer schon nach einem oder zwei Würfen genau 21 hat, muss trotzdem ein drittes Mal würfeln und kommt damit über 21. Das Würfelfenster sagt es dann: &quot;21 – ein dritter Wurf muss noch sein&quot;.
+Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Das Fenster zählt die Augen mit und zeigt nach dem ersten Wurf die Chance, mit 1, 2 oder 3 Würfeln bei 21 oder darunter zu bleiben. Mit &quot;Fertig&quot; endet der Zug.
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
@@ -203,8 +242,8 @@ Jouer à &quot;Kullerzahl&quot;.
 =====================
 
 Au début, on choisit si 2 ou 3 joueurs participent et si l&apos;ordinateur joue. Les joueurs peuvent inscrire leur nom dans les champs à côté de &quot;Joueur 1&quot;, &quot;Joueur 2&quot; et &quot;Joueur 3&quot;. Ensuite, à chaque manche, les joueurs lancent les dés l&apos;un après l&apos;autre ; on reconnaît celui dont c&apos;est le tour au fait que seul son bouton de lancer peut être pressé. Une manche commence toujours par le joueur 2, et l&apos;ordinateur, s&apos;il joue, lance toujours en dernier.
-Avec le mode &quot;Dés animés&quot; ou &quot;Arrêter les dés soi-même&quot;, la fenêtre des dés s&apos;ouvre, et le joueur lance avec le bouton &quot;Lancer&quot;. Avec &quot;Dés animés&quot;, les dés roulent un moment et s&apos;arrêtent d&apos;eux-mêmes ; avec &quot;Arrêter les dés soi-même&quot;, ils roulent jusqu&apos;à ce que le joueur appuie sur &quot;Stop&quot;. Le premier lancer se fait toujours avec 3 dés ; ensuite, le joueur décide s&apos;il continue avec un, deux ou trois dés. Il faut lancer au moins trois fois, et un quatrième lancer est permis. Qui dépasse 21 est éliminé de la manche et a aussitôt fini. &quot;Terminé&quot; met fin au tour.
-Avec &quot;Vrais dés&quot;, la fenêtre de saisie s&apos;ouvre, et le joueur saisit, pour chacun des 3 (ou 4) lancers, les points de chaque dé ; seuls les nombres de 1 à 6 sont acceptés. &quot;Terminé&quot; met fin au tour.
+Avec le mode &quot;Dés animés&quot; ou &quot;Arrêter les dés soi-même&quot;, la fenêtre des dés s&apos;ouvre, et le joueur lance avec le bouton &quot;Lancer&quot;. Avec &quot;Dés animés&quot;, les dés roulent un moment et s&apos;arrêtent d&apos;eux-mêmes ; avec &quot;Arrêter les dés soi-même&quot;, ils roulent jusqu&apos;à ce que le joueur appuie sur &quot;Stop&quot;. Le premier lancer se fait toujours avec 3 dés ; ensuite, le joueur décide s&apos;il continue avec un, deux ou trois dés. Il faut lancer au moins trois fois, et un quatrième lancer est permis. Qui dépasse 21 est éliminé de la manche et a aussitôt fini. &quot;Terminé&quot; met fin au tour. Sous chaque choix &quot; 1 dé&quot;, &quot; 2 dés&quot; et &quot; 3 dés&quot;, la fenêtre affiche après chaque lancer la chance de ne pas dépasser 21 avec ce nombre de dés, et à côté du total, ce qui manque encore pour 21. Attention : qui a déjà 21 pile après un ou deux lancers doit quand même lancer une troisième fois et dépasse alors 21. La fenêtre des dés le dit : &quot;21 – il faut encore un 3e lancer&quot;.
+Avec &quot;Vrais dés&quot;, la fenêtre de saisie s&apos;ouvre, et le joueur saisit, pour chacun des 3 (ou 4) lancers, les points de chaque dé ; seuls les nombres de 1 à 6 sont acceptés. La fenêtre additionne les points au fur et à mesure et affiche, après le premier lancer, la chance de ne pas dépasser 21 avec 1, 2 ou 3 dés. &quot;Terminé&quot; met fin au tour.
 Quand tous les joueurs ont lancé, la manche est finie : le programme désigne le gagnant et distribue les points selon le décompte choisi. Les points s&apos;additionnent jusqu&apos;au début d&apos;une nouvelle partie.
 
 Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translation>
@@ -273,12 +312,16 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
         <translation>« Terminé » seulement après trois lancers au moins.</translation>
     </message>
     <message>
-        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Chance de ne pas dépasser 21 : %1 %</translation>
-    </message>
-    <message>
         <source>Total nach %1 Würfen:</source>
         <translation>Total après %1 lancers :</translation>
+    </message>
+    <message>
+        <source>Chance: %1</source>
+        <translation>Chance : %1</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
+        <translation>Chance de ne pas dépasser 21 : %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +397,10 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     <message>
         <source>Eingabefehler</source>
         <translation>Saisie incorrecte</translation>
+    </message>
+    <message>
+        <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
+        <translation>Chance de ne pas dépasser 21 au prochain lancer : 1 dé %1, 2 dés %2, 3 dés %3</translation>
     </message>
 </context>
 <context>
@@ -610,14 +657,6 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     <message>
         <source>Spieler %1, %2. Wurf, Würfel %3</source>
         <translation>Joueur %1, lancer %2, dé %3</translation>
-    </message>
-    <message>
-        <source>1 Punkt</source>
-        <translation>1 point</translation>
-    </message>
-    <message>
-        <source>%1 Punkte</source>
-        <translation>%1 points</translation>
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>

@@ -4,16 +4,15 @@
 <context>
     <name>DicePicture</name>
     <message>
-        <source>1 Auge</source>
-        <translation>1 punto</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 punti</translation>
-    </message>
-    <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
         <translation>Impossibile caricare l&apos;immagine del dado «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25,14 +24,6 @@
     <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Fine del giro %1: tutti oltre 21, nessuno vince.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
-        <translation>Fine del giro %1: vince %2 con %3 punti.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
-        <translation>Fine del giro %1: vincono %2 con %3 punti ciascuno.</translation>
     </message>
     <message>
         <source>Über 21: %1.</source>
@@ -47,22 +38,6 @@
         <translation>Tocca a %1: premi «%2».</translation>
     </message>
     <message>
-        <source>%1 Augen, genau 21</source>
-        <translation>%1 punti, esattamente 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen, über 21</source>
-        <translation>%1 punti, oltre 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 punti</translation>
-    </message>
-    <message>
-        <source>Runde %1: </source>
-        <translation>Giro %1: </translation>
-    </message>
-    <message>
         <source>genau 21</source>
         <translation>esattamente 21</translation>
     </message>
@@ -70,21 +45,85 @@
         <source>über 21</source>
         <translation>oltre 21</translation>
     </message>
-    <message>
-        <source>noch %1 bis 21</source>
-        <translation>mancano %1 a 21</translation>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
+        <translation>
+            <numerusform>Fine del giro %1: vince %2 con %n punto.</numerusform>
+            <numerusform>Fine del giro %1: vince %2 con %n punti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
+        <translation>
+            <numerusform>Fine del giro %1: vincono %2 con %n punto ciascuno.</numerusform>
+            <numerusform>Fine del giro %1: vincono %2 con %n punti ciascuno.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1. Wurf: %2 = %3; zusammen %4</source>
-        <translation>Lancio %1: %2 = %3; totale %4</translation>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
     </message>
     <message>
-        <source>, genau 21</source>
-        <translation>, esattamente 21</translation>
+        <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
+        <translation>Esattamente 21 dopo due lanci: il terzo lancio era comunque obbligatorio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, genau 21</source>
+        <translation>
+            <numerusform>%n punto, esattamente 21</numerusform>
+            <numerusform>%n punti, esattamente 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, ein dritter Wurf muss noch sein</source>
+        <translation>
+            <numerusform>%n punto, manca ancora il terzo lancio</numerusform>
+            <numerusform>%n punti, manca ancora il terzo lancio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, über 21</source>
+        <translation>
+            <numerusform>%n punto, oltre 21</numerusform>
+            <numerusform>%n punti, oltre 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
     </message>
     <message>
-        <source>, über 21</source>
-        <translation>, oltre 21</translation>
+        <source>21 – ein dritter Wurf muss noch sein</source>
+        <translation>21 – manca ancora il terzo lancio</translation>
+    </message>
+    <message numerus="yes">
+        <source>noch %n bis 21</source>
+        <translation>
+            <numerusform>manca %n a 21</numerusform>
+            <numerusform>mancano %n a 21</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runde %1:</source>
+        <translation>Giro %1:</translation>
+    </message>
+    <message>
+        <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
+        <translation>Lancio %1: %2 = %3; totale %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,8 +183,8 @@ Hilfe.
 =====================
 
 Zu Beginn wählt man, ob 2 oder 3 Spieler mitspielen und ob der Computer mitspielt. Die Spieler können ihre Namen in die Namensfelder neben &quot;Spieler 1&quot;, &quot;Spieler 2&quot; und &quot;Spieler 3&quot; eintragen. Danach würfeln die Spieler in jeder Runde nacheinander; wer an der Reihe ist, erkennt man daran, dass nur sein Würfel-Knopf gedrückt werden kann. Eine Runde beginnt immer mit Spieler 2, und der Computer würfelt, wenn er mitspielt, immer als Letzter.
-Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug.
-Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit &quot;Fertig&quot; endet der Zug.
+Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug. Unter jeder Wahl &quot; 1 Würfel&quot;, &quot; 2 Würfel&quot; und &quot; 3 Würfel&quot; steht nach jedem Wurf die Chance, mit so vielen Würfeln bei 21 oder darunter zu bleiben, und neben der Summe steht, wie viel noch bis 21 fehlt. Achtung: Wer schon nach einem oder zwei Würfen genau 21 hat, muss trotzdem ein drittes Mal würfeln und kommt damit über 21. Das Würfelfenster sagt es dann: &quot;21 – ein dritter Wurf muss noch sein&quot;.
+Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Das Fenster zählt die Augen mit und zeigt nach dem ersten Wurf die Chance, mit 1, 2 oder 3 Würfeln bei 21 oder darunter zu bleiben. Mit &quot;Fertig&quot; endet der Zug.
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
@@ -203,8 +242,8 @@ Giocare a &quot;Kullerzahl&quot;.
 =======================
 
 All&apos;inizio si sceglie se giocano 2 o 3 giocatori e se gioca il computer. I giocatori possono scrivere il proprio nome nelle caselle accanto a &quot;Giocatore 1&quot;, &quot;Giocatore 2&quot; e &quot;Giocatore 3&quot;. Poi, in ogni giro, i giocatori lanciano uno dopo l&apos;altro; si capisce a chi tocca perché si può premere solo il suo pulsante di lancio. Un giro comincia sempre dal giocatore 2, e il computer, se gioca, lancia sempre per ultimo.
-Con il modo di lancio &quot;Dadi animati&quot; o &quot;Ferma tu i dadi&quot; si apre la finestra dei dadi e il giocatore lancia con il pulsante &quot;Lancia&quot;. Con &quot;Dadi animati&quot; i dadi rotolano per un po&apos; e si fermano da soli; con &quot;Ferma tu i dadi&quot; rotolano finché il giocatore non preme &quot;Ferma&quot;. Il primo lancio si fa sempre con 3 dadi; poi il giocatore decide se continuare con uno, due o tre dadi. Bisogna lanciare almeno tre volte, ed è permesso un quarto lancio. Chi supera 21 è fuori per quel giro e ha subito finito. &quot;Fatto&quot; chiude il turno.
-Con &quot;Dadi veri&quot; si apre la finestra di inserimento e il giocatore inserisce, per ognuno dei 3 (o 4) lanci, i punti di ogni dado; sono accettati solo i numeri da 1 a 6. &quot;Fatto&quot; chiude il turno.
+Con il modo di lancio &quot;Dadi animati&quot; o &quot;Ferma tu i dadi&quot; si apre la finestra dei dadi e il giocatore lancia con il pulsante &quot;Lancia&quot;. Con &quot;Dadi animati&quot; i dadi rotolano per un po&apos; e si fermano da soli; con &quot;Ferma tu i dadi&quot; rotolano finché il giocatore non preme &quot;Ferma&quot;. Il primo lancio si fa sempre con 3 dadi; poi il giocatore decide se continuare con uno, due o tre dadi. Bisogna lanciare almeno tre volte, ed è permesso un quarto lancio. Chi supera 21 è fuori per quel giro e ha subito finito. &quot;Fatto&quot; chiude il turno. Sotto ciascuna scelta &quot; 1 dado&quot;, &quot; 2 dadi&quot; e &quot; 3 dadi&quot; compare dopo ogni lancio la probabilità di non superare 21 con quel numero di dadi, e accanto alla somma quanto manca ancora a 21. Attenzione: chi ha già esattamente 21 dopo uno o due lanci deve comunque lanciare una terza volta, e così supera 21. La finestra dei dadi lo dice: &quot;21 – manca ancora il terzo lancio&quot;.
+Con &quot;Dadi veri&quot; si apre la finestra di inserimento e il giocatore inserisce, per ognuno dei 3 (o 4) lanci, i punti di ogni dado; sono accettati solo i numeri da 1 a 6. La finestra somma i punti man mano e, dopo il primo lancio, mostra la probabilità di non superare 21 con 1, 2 o 3 dadi. &quot;Fatto&quot; chiude il turno.
 Quando tutti i giocatori hanno lanciato, il giro è finito: il programma stabilisce il vincitore e assegna i punti secondo il punteggio scelto. I punti si sommano fino all&apos;inizio di una nuova partita.
 
 Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</translation>
@@ -273,12 +312,16 @@ Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</transl
         <translation>«Fatto» solo dopo almeno tre lanci.</translation>
     </message>
     <message>
-        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Probabilità di non superare 21: %1%</translation>
-    </message>
-    <message>
         <source>Total nach %1 Würfen:</source>
         <translation>Totale dopo %1 lanci:</translation>
+    </message>
+    <message>
+        <source>Chance: %1</source>
+        <translation>Probabilità: %1</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
+        <translation>Probabilità di non superare 21: %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +397,10 @@ Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</transl
     <message>
         <source>Eingabefehler</source>
         <translation>Errore di inserimento</translation>
+    </message>
+    <message>
+        <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
+        <translation>Probabilità di non superare 21 con il prossimo lancio: 1 dado %1, 2 dadi %2, 3 dadi %3</translation>
     </message>
 </context>
 <context>
@@ -610,14 +657,6 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     <message>
         <source>Spieler %1, %2. Wurf, Würfel %3</source>
         <translation>Giocatore %1, lancio %2, dado %3</translation>
-    </message>
-    <message>
-        <source>1 Punkt</source>
-        <translation>1 punto</translation>
-    </message>
-    <message>
-        <source>%1 Punkte</source>
-        <translation>%1 punti</translation>
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>

@@ -4,16 +4,15 @@
 <context>
     <name>DicePicture</name>
     <message>
-        <source>1 Auge</source>
-        <translation>1 oog</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 ogen</translation>
-    </message>
-    <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
         <translation>De dobbelsteenafbeelding “%1” kan niet worden geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n oog</numerusform>
+            <numerusform>%n ogen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25,14 +24,6 @@
     <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Ronde %1 voorbij: iedereen boven 21, niemand wint.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
-        <translation>Ronde %1 voorbij: %2 wint met %3 ogen.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
-        <translation>Ronde %1 voorbij: %2 winnen met elk %3 ogen.</translation>
     </message>
     <message>
         <source>Über 21: %1.</source>
@@ -47,22 +38,6 @@
         <translation>%1 is aan de beurt: druk op “%2”.</translation>
     </message>
     <message>
-        <source>%1 Augen, genau 21</source>
-        <translation>%1 ogen, precies 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen, über 21</source>
-        <translation>%1 ogen, boven 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 ogen</translation>
-    </message>
-    <message>
-        <source>Runde %1: </source>
-        <translation>Ronde %1: </translation>
-    </message>
-    <message>
         <source>genau 21</source>
         <translation>precies 21</translation>
     </message>
@@ -70,21 +45,85 @@
         <source>über 21</source>
         <translation>boven 21</translation>
     </message>
-    <message>
-        <source>noch %1 bis 21</source>
-        <translation>nog %1 tot 21</translation>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
+        <translation>
+            <numerusform>Ronde %1 voorbij: %2 wint met %n oog.</numerusform>
+            <numerusform>Ronde %1 voorbij: %2 wint met %n ogen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
+        <translation>
+            <numerusform>Ronde %1 voorbij: %2 winnen met elk %n oog.</numerusform>
+            <numerusform>Ronde %1 voorbij: %2 winnen met elk %n ogen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1. Wurf: %2 = %3; zusammen %4</source>
-        <translation>Worp %1: %2 = %3; samen %4</translation>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
     </message>
     <message>
-        <source>, genau 21</source>
-        <translation>, precies 21</translation>
+        <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
+        <translation>Precies 21 na twee worpen: een derde worp moest toch nog.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, genau 21</source>
+        <translation>
+            <numerusform>%n oog, precies 21</numerusform>
+            <numerusform>%n ogen, precies 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, ein dritter Wurf muss noch sein</source>
+        <translation>
+            <numerusform>%n oog, een derde worp moet nog</numerusform>
+            <numerusform>%n ogen, een derde worp moet nog</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, über 21</source>
+        <translation>
+            <numerusform>%n oog, boven 21</numerusform>
+            <numerusform>%n ogen, boven 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n oog</numerusform>
+            <numerusform>%n ogen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>, über 21</source>
-        <translation>, boven 21</translation>
+        <source>21 – ein dritter Wurf muss noch sein</source>
+        <translation>21 – een derde worp moet nog</translation>
+    </message>
+    <message numerus="yes">
+        <source>noch %n bis 21</source>
+        <translation>
+            <numerusform>nog %n tot 21</numerusform>
+            <numerusform>nog %n tot 21</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runde %1:</source>
+        <translation>Ronde %1:</translation>
+    </message>
+    <message>
+        <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
+        <translation>Worp %1: %2 = %3; samen %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n punt</numerusform>
+            <numerusform>%n punten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,8 +183,8 @@ Hilfe.
 =====================
 
 Zu Beginn wählt man, ob 2 oder 3 Spieler mitspielen und ob der Computer mitspielt. Die Spieler können ihre Namen in die Namensfelder neben &quot;Spieler 1&quot;, &quot;Spieler 2&quot; und &quot;Spieler 3&quot; eintragen. Danach würfeln die Spieler in jeder Runde nacheinander; wer an der Reihe ist, erkennt man daran, dass nur sein Würfel-Knopf gedrückt werden kann. Eine Runde beginnt immer mit Spieler 2, und der Computer würfelt, wenn er mitspielt, immer als Letzter.
-Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug.
-Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit &quot;Fertig&quot; endet der Zug.
+Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug. Unter jeder Wahl &quot; 1 Würfel&quot;, &quot; 2 Würfel&quot; und &quot; 3 Würfel&quot; steht nach jedem Wurf die Chance, mit so vielen Würfeln bei 21 oder darunter zu bleiben, und neben der Summe steht, wie viel noch bis 21 fehlt. Achtung: Wer schon nach einem oder zwei Würfen genau 21 hat, muss trotzdem ein drittes Mal würfeln und kommt damit über 21. Das Würfelfenster sagt es dann: &quot;21 – ein dritter Wurf muss noch sein&quot;.
+Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Das Fenster zählt die Augen mit und zeigt nach dem ersten Wurf die Chance, mit 1, 2 oder 3 Würfeln bei 21 oder darunter zu bleiben. Mit &quot;Fertig&quot; endet der Zug.
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
@@ -203,8 +242,8 @@ Over.
 ====================
 
 Aan het begin kies je of er 2 of 3 spelers meedoen en of de computer meespeelt. De spelers kunnen hun naam invullen in de naamvakjes naast &quot;Speler 1&quot;, &quot;Speler 2&quot; en &quot;Speler 3&quot;. Daarna gooien de spelers in elke ronde om de beurt; wie aan de beurt is, zie je doordat alleen diens gooiknop ingedrukt kan worden. Een ronde begint altijd bij speler 2, en de computer gooit, als hij meespeelt, altijd als laatste.
-Met de gooimethode &quot;Rollende dobbelstenen&quot; of &quot;Zelf de stenen stoppen&quot; gaat het dobbelvenster open en gooit de speler met de knop &quot;Gooien&quot;. Bij &quot;Rollende dobbelstenen&quot; rollen de dobbelstenen een tijdje en stoppen ze vanzelf; bij &quot;Zelf de stenen stoppen&quot; rollen ze tot de speler op &quot;Stop&quot; drukt. De eerste worp gaat altijd met 3 dobbelstenen; daarna beslist de speler of hij met één, twee of drie dobbelstenen verder gooit. Er moet minstens drie keer gegooid worden; een vierde worp mag. Wie boven 21 komt, ligt eruit voor deze ronde en is meteen klaar. Met &quot;Klaar&quot; eindigt de beurt.
-Met &quot;Echte dobbelstenen&quot; gaat het invoervenster open en tikt de speler voor elk van de 3 (of 4) worpen de ogen van elke dobbelsteen in; alleen de getallen 1 tot en met 6 worden aangenomen. Met &quot;Klaar&quot; eindigt de beurt.
+Met de gooimethode &quot;Rollende dobbelstenen&quot; of &quot;Zelf de stenen stoppen&quot; gaat het dobbelvenster open en gooit de speler met de knop &quot;Gooien&quot;. Bij &quot;Rollende dobbelstenen&quot; rollen de dobbelstenen een tijdje en stoppen ze vanzelf; bij &quot;Zelf de stenen stoppen&quot; rollen ze tot de speler op &quot;Stop&quot; drukt. De eerste worp gaat altijd met 3 dobbelstenen; daarna beslist de speler of hij met één, twee of drie dobbelstenen verder gooit. Er moet minstens drie keer gegooid worden; een vierde worp mag. Wie boven 21 komt, ligt eruit voor deze ronde en is meteen klaar. Met &quot;Klaar&quot; eindigt de beurt. Onder elke keuze &quot; 1 dobbelsteen&quot;, &quot; 2 dobbelstenen&quot; en &quot; 3 dobbelstenen&quot; staat na elke worp de kans om met zoveel dobbelstenen niet boven 21 te komen, en naast het totaal staat hoeveel er nog tot 21 ontbreekt. Let op: wie al na één of twee worpen precies 21 heeft, moet toch een derde keer gooien en komt daarmee boven 21. Het dobbelvenster zegt dat dan: &quot;21 – een derde worp moet nog&quot;.
+Met &quot;Echte dobbelstenen&quot; gaat het invoervenster open en tikt de speler voor elk van de 3 (of 4) worpen de ogen van elke dobbelsteen in; alleen de getallen 1 tot en met 6 worden aangenomen. Het venster telt de ogen mee en toont na de eerste worp de kans om met 1, 2 of 3 dobbelstenen niet boven 21 te komen. Met &quot;Klaar&quot; eindigt de beurt.
 Als alle spelers gegooid hebben, is de ronde voorbij: het programma bepaalt de winnaar en verdeelt de punten volgens de gekozen puntentelling. De punten worden opgeteld tot er een nieuw spel begint.
 
 Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
@@ -273,12 +312,16 @@ Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
         <translation>“Klaar” pas na minstens drie worpen.</translation>
     </message>
     <message>
-        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Kans om niet boven 21 te komen: %1%</translation>
-    </message>
-    <message>
         <source>Total nach %1 Würfen:</source>
         <translation>Totaal na %1 worpen:</translation>
+    </message>
+    <message>
+        <source>Chance: %1</source>
+        <translation>Kans: %1</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
+        <translation>Kans om niet boven 21 te komen: %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +397,10 @@ Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
     <message>
         <source>Eingabefehler</source>
         <translation>Ongeldige invoer</translation>
+    </message>
+    <message>
+        <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
+        <translation>Kans om met de volgende worp niet boven 21 te komen: 1 dobbelsteen %1, 2 dobbelstenen %2, 3 dobbelstenen %3</translation>
     </message>
 </context>
 <context>
@@ -610,14 +657,6 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
     <message>
         <source>Spieler %1, %2. Wurf, Würfel %3</source>
         <translation>Speler %1, worp %2, dobbelsteen %3</translation>
-    </message>
-    <message>
-        <source>1 Punkt</source>
-        <translation>1 punt</translation>
-    </message>
-    <message>
-        <source>%1 Punkte</source>
-        <translation>%1 punten</translation>
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>

@@ -4,16 +4,16 @@
 <context>
     <name>DicePicture</name>
     <message>
-        <source>1 Auge</source>
-        <translation>1 oczko</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>oczka: %1</translation>
-    </message>
-    <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
         <translation>Nie można wczytać obrazka kostki „%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n oczko</numerusform>
+            <numerusform>%n oczka</numerusform>
+            <numerusform>%n oczek</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25,14 +25,6 @@
     <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Koniec rundy %1: wszyscy powyżej 21, nikt nie wygrywa.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
-        <translation>Koniec rundy %1: wygrywa %2 (oczka: %3).</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
-        <translation>Koniec rundy %1: wygrywają %2 (oczka: po %3).</translation>
     </message>
     <message>
         <source>Über 21: %1.</source>
@@ -47,22 +39,6 @@
         <translation>Kolej: %1 – naciśnij „%2”.</translation>
     </message>
     <message>
-        <source>%1 Augen, genau 21</source>
-        <translation>oczka: %1, dokładnie 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen, über 21</source>
-        <translation>oczka: %1, powyżej 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>oczka: %1</translation>
-    </message>
-    <message>
-        <source>Runde %1: </source>
-        <translation>Runda %1: </translation>
-    </message>
-    <message>
         <source>genau 21</source>
         <translation>dokładnie 21</translation>
     </message>
@@ -70,21 +46,93 @@
         <source>über 21</source>
         <translation>powyżej 21</translation>
     </message>
-    <message>
-        <source>noch %1 bis 21</source>
-        <translation>do 21 brakuje %1</translation>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
+        <translation>
+            <numerusform>Koniec rundy %1: wygrywa %2 z %n oczkiem.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywa %2 z %n oczkami.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywa %2 z %n oczkami.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
+        <translation>
+            <numerusform>Koniec rundy %1: wygrywają %2, każdy z %n oczkiem.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywają %2, każdy z %n oczkami.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywają %2, każdy z %n oczkami.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1. Wurf: %2 = %3; zusammen %4</source>
-        <translation>Rzut %1: %2 = %3; razem %4</translation>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
     </message>
     <message>
-        <source>, genau 21</source>
-        <translation>, dokładnie 21</translation>
+        <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
+        <translation>Dokładnie 21 po dwóch rzutach: trzeci rzut i tak był obowiązkowy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, genau 21</source>
+        <translation>
+            <numerusform>%n oczko, dokładnie 21</numerusform>
+            <numerusform>%n oczka, dokładnie 21</numerusform>
+            <numerusform>%n oczek, dokładnie 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, ein dritter Wurf muss noch sein</source>
+        <translation>
+            <numerusform>%n oczko, potrzebny jeszcze trzeci rzut</numerusform>
+            <numerusform>%n oczka, potrzebny jeszcze trzeci rzut</numerusform>
+            <numerusform>%n oczek, potrzebny jeszcze trzeci rzut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, über 21</source>
+        <translation>
+            <numerusform>%n oczko, powyżej 21</numerusform>
+            <numerusform>%n oczka, powyżej 21</numerusform>
+            <numerusform>%n oczek, powyżej 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n oczko</numerusform>
+            <numerusform>%n oczka</numerusform>
+            <numerusform>%n oczek</numerusform>
+        </translation>
     </message>
     <message>
-        <source>, über 21</source>
-        <translation>, powyżej 21</translation>
+        <source>21 – ein dritter Wurf muss noch sein</source>
+        <translation>21 – potrzebny jeszcze trzeci rzut</translation>
+    </message>
+    <message numerus="yes">
+        <source>noch %n bis 21</source>
+        <translation>
+            <numerusform>do 21 brakuje %n</numerusform>
+            <numerusform>do 21 brakuje %n</numerusform>
+            <numerusform>do 21 brakuje %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runde %1:</source>
+        <translation>Runda %1:</translation>
+    </message>
+    <message>
+        <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
+        <translation>Rzut %1: %2 = %3; razem %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,8 +192,8 @@ Hilfe.
 =====================
 
 Zu Beginn wählt man, ob 2 oder 3 Spieler mitspielen und ob der Computer mitspielt. Die Spieler können ihre Namen in die Namensfelder neben &quot;Spieler 1&quot;, &quot;Spieler 2&quot; und &quot;Spieler 3&quot; eintragen. Danach würfeln die Spieler in jeder Runde nacheinander; wer an der Reihe ist, erkennt man daran, dass nur sein Würfel-Knopf gedrückt werden kann. Eine Runde beginnt immer mit Spieler 2, und der Computer würfelt, wenn er mitspielt, immer als Letzter.
-Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug.
-Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit &quot;Fertig&quot; endet der Zug.
+Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug. Unter jeder Wahl &quot; 1 Würfel&quot;, &quot; 2 Würfel&quot; und &quot; 3 Würfel&quot; steht nach jedem Wurf die Chance, mit so vielen Würfeln bei 21 oder darunter zu bleiben, und neben der Summe steht, wie viel noch bis 21 fehlt. Achtung: Wer schon nach einem oder zwei Würfen genau 21 hat, muss trotzdem ein drittes Mal würfeln und kommt damit über 21. Das Würfelfenster sagt es dann: &quot;21 – ein dritter Wurf muss noch sein&quot;.
+Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Das Fenster zählt die Augen mit und zeigt nach dem ersten Wurf die Chance, mit 1, 2 oder 3 Würfeln bei 21 oder darunter zu bleiben. Mit &quot;Fertig&quot; endet der Zug.
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
@@ -203,8 +251,8 @@ Gra w &quot;Kullerzahl&quot;.
 ===================
 
 Na początku wybiera się, czy grają 2 czy 3 osoby i czy gra komputer. Gracze mogą wpisać swoje imiona w pola obok &quot;Gracz 1&quot;, &quot;Gracz 2&quot; i &quot;Gracz 3&quot;. Potem w każdej rundzie gracze rzucają po kolei; czyja jest kolej, widać po tym, że tylko jego przycisk rzutu da się nacisnąć. Runda zaczyna się zawsze od gracza 2, a komputer, jeśli gra, rzuca zawsze jako ostatni.
-Przy sposobie rzucania &quot;Animowane kostki&quot; lub &quot;Zatrzymuj kostki sam&quot; otwiera się okno kostek, a gracz rzuca przyciskiem &quot;Rzuć&quot;. Przy &quot;Animowane kostki&quot; kostki toczą się przez chwilę i same się zatrzymują; przy &quot;Zatrzymuj kostki sam&quot; toczą się, dopóki gracz nie naciśnie &quot;Stop&quot;. Pierwszy rzut wykonuje się zawsze 3 kostkami; potem gracz decyduje, czy rzuca dalej jedną, dwiema czy trzema kostkami. Trzeba rzucić co najmniej trzy razy, czwarty rzut jest dozwolony. Kto przekroczy 21, odpada z tej rundy i od razu kończy. &quot;Gotowe&quot; kończy turę.
-Przy &quot;Prawdziwe kostki&quot; otwiera się okno wpisywania, a gracz wpisuje dla każdego z 3 (lub 4) rzutów oczka każdej kostki; przyjmowane są tylko liczby od 1 do 6. &quot;Gotowe&quot; kończy turę.
+Przy sposobie rzucania &quot;Animowane kostki&quot; lub &quot;Zatrzymuj kostki sam&quot; otwiera się okno kostek, a gracz rzuca przyciskiem &quot;Rzuć&quot;. Przy &quot;Animowane kostki&quot; kostki toczą się przez chwilę i same się zatrzymują; przy &quot;Zatrzymuj kostki sam&quot; toczą się, dopóki gracz nie naciśnie &quot;Stop&quot;. Pierwszy rzut wykonuje się zawsze 3 kostkami; potem gracz decyduje, czy rzuca dalej jedną, dwiema czy trzema kostkami. Trzeba rzucić co najmniej trzy razy, czwarty rzut jest dozwolony. Kto przekroczy 21, odpada z tej rundy i od razu kończy. &quot;Gotowe&quot; kończy turę. Pod każdym wyborem &quot; 1 kostka&quot;, &quot; 2 kostki&quot; i &quot; 3 kostki&quot; po każdym rzucie widać szansę, że przy tylu kostkach nie przekroczysz 21, a obok sumy – ile jeszcze brakuje do 21. Uwaga: kto już po jednym lub dwóch rzutach ma dokładnie 21, i tak musi rzucić trzeci raz i wtedy przekracza 21. Okno kostek mówi wtedy: &quot;21 – potrzebny jeszcze trzeci rzut&quot;.
+Przy &quot;Prawdziwe kostki&quot; otwiera się okno wpisywania, a gracz wpisuje dla każdego z 3 (lub 4) rzutów oczka każdej kostki; przyjmowane są tylko liczby od 1 do 6. Okno na bieżąco sumuje oczka i po pierwszym rzucie pokazuje szansę, że przy 1, 2 lub 3 kostkach nie przekroczysz 21. &quot;Gotowe&quot; kończy turę.
 Gdy wszyscy gracze rzucili, runda się kończy: program wyłania zwycięzcę i przyznaje punkty według wybranej punktacji. Punkty sumują się, dopóki nie zacznie się nowa gra.
 
 Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
@@ -273,12 +321,16 @@ Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
         <translation>„Gotowe” dopiero po co najmniej trzech rzutach.</translation>
     </message>
     <message>
-        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Szansa, że nie przekroczysz 21: %1%</translation>
-    </message>
-    <message>
         <source>Total nach %1 Würfen:</source>
         <translation>Suma po %1 rzutach:</translation>
+    </message>
+    <message>
+        <source>Chance: %1</source>
+        <translation>Szansa: %1</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
+        <translation>Szansa, że nie przekroczysz 21: %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +406,10 @@ Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
     <message>
         <source>Eingabefehler</source>
         <translation>Błędne dane</translation>
+    </message>
+    <message>
+        <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
+        <translation>Szansa, że następnym rzutem nie przekroczysz 21: 1 kostka %1, 2 kostki %2, 3 kostki %3</translation>
     </message>
 </context>
 <context>
@@ -610,14 +666,6 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     <message>
         <source>Spieler %1, %2. Wurf, Würfel %3</source>
         <translation>Gracz %1, rzut %2, kostka %3</translation>
-    </message>
-    <message>
-        <source>1 Punkt</source>
-        <translation>1 punkt</translation>
-    </message>
-    <message>
-        <source>%1 Punkte</source>
-        <translation>punkty: %1</translation>
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>
