@@ -61,6 +61,32 @@ bool stretches(const QWidget *w)
     return w->metaObject() == &QFrame::staticMetaObject;
 }
 
+// How many pixels of height a caption that wraps its text lacks for it.
+int heightShortfall(const QWidget *control)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label || !label->wordWrap() || label->text().isEmpty())
+        return 0;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return std::max(0, needed.height() - room.height());
+}
+
+// Moves what lies below y down by height; what spans y grows where it may.
+void openStripDown(QWidget *canvas, const QWidget *caption, int y, int height)
+{
+    for (QWidget *w : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w == caption || w->isWindow())
+            continue;
+        QRect g = w->geometry();
+        if (g.top() >= y)
+            g.translate(0, height);
+        else if (g.bottom() >= y && stretches(w))
+            g.setHeight(g.height() + height);
+        w->setGeometry(g);
+    }
+}
+
 void openStrip(QWidget *canvas, const QWidget *caption, int x, int width)
 {
     for (QWidget *w : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -92,9 +118,10 @@ int freeRoom(const QWidget *canvas, int canvasWidth, const QWidget *caption)
 }
 } // namespace
 
-int giveTextsRoom(QWidget *canvas)
+QSize giveTextsRoom(QWidget *canvas)
 {
     int grown = 0;
+    int taller = 0;
     const int width = canvas->width();
     // Titles centred on the canvas stay centred on the wider one.
     QList<QLabel *> centred;
@@ -104,6 +131,14 @@ int giveTextsRoom(QWidget *canvas)
             centred << label;
     }
     for (QWidget *caption : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (const int lines = heightShortfall(caption); lines > 0) {
+            QRect g = caption->geometry();
+            openStripDown(canvas, caption, g.bottom() + 1, lines);
+            g.setHeight(g.height() + lines);
+            caption->setGeometry(g);
+            taller += lines;
+            continue;
+        }
         int missing = shortfall(caption);
         if (missing == 0)
             continue;
@@ -125,5 +160,5 @@ int giveTextsRoom(QWidget *canvas)
             label->setGeometry(g);
         }
     }
-    return grown;
+    return {grown, taller};
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 // Gives every caption on canvas the room its text needs in the language and font it now has:
 // the designed sizes are minimums. A caption that is too narrow first takes free room up to its
 // next neighbour in its row; beyond that, a strip as wide as it still needs is opened to its
 // right across the whole canvas, which moves what lies right of it and widens what spans it.
-// Captions that fit leave everything as designed. Returns how much wider the canvas's content
-// has become; the caller grows the window by that.
-int giveTextsRoom(QWidget *canvas);
+// A caption that wraps its text and needs more lines opens a strip below itself in the same way.
+// Captions that fit leave everything as designed. Returns how much wider and taller the canvas's
+// content has become; the caller grows the window by that.
+QSize giveTextsRoom(QWidget *canvas);

@@ -15,13 +15,23 @@ void TurnWindow::setVisible(bool visible)
     if (visible && !m_looksApplied) {
         m_looksApplied = true;
         applyLooks();
-        // In a language with longer words the window grows by what its captions need.
-        if (const int wider = giveTextsRoom(this); wider > 0) {
-            if (maximumWidth() < QWIDGETSIZE_MAX)
-                setMaximumWidth(maximumWidth() + wider);
-            setMinimumWidth(minimumWidth() + wider);
-            resize(width() + wider, height());
+        // The window grows by what its captions need, in their longest texts and the language's
+        // words; they show their own texts again afterwards.
+        const auto longest = longestTexts();
+        std::vector<QString> own;
+        for (const auto &[label, text] : longest) {
+            own.push_back(label->text());
+            label->setText(text);
         }
+        if (const QSize grown = giveTextsRoom(this); !grown.isNull()) {
+            const QSize most = maximumSize();
+            setMinimumSize(minimumSize() + grown);
+            setMaximumSize(most.width() < QWIDGETSIZE_MAX ? most.width() + grown.width() : QWIDGETSIZE_MAX,
+                           most.height() < QWIDGETSIZE_MAX ? most.height() + grown.height() : QWIDGETSIZE_MAX);
+            resize(size() + grown);
+        }
+        for (std::size_t i = 0; i < longest.size(); ++i)
+            longest[i].first->setText(own[i]);
         showThrower();
     }
     if (visible && !isVisible())

@@ -4,6 +4,10 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
+#include <vector>
+
+class QLabel;
 
 // A modal window for one seat's turn: it is left only through its own "Fertig" (Escape, the
 // window manager's close and shortcuts are refused), and it starts afresh at every showing, at
@@ -36,6 +40,9 @@ protected:
     // Sets the window's fonts and colours, once, before it is first shown: a window that the
     // game's start does not show does not hold the start back with font lookups.
     virtual void applyLooks() = 0;
+    // The longest text that each of the window's changing captions can show, so that the window
+    // makes room for it before it is first shown.
+    virtual std::vector<std::pair<QLabel *, QString>> longestTexts() const { return {}; }
 
 private:
     void placeOnScreen();

@@ -63,6 +63,12 @@ void TfDice::applyLooks()
     setPixelFont(ui->laLeft, 16);
 }
 
+std::vector<std::pair<QLabel *, QString>> TfDice::longestTexts() const
+{
+    const QString certain = tr("Chance: %1").arg(percentInWords(100));
+    return {{ui->laChance1, certain}, {ui->laChance2, certain}, {ui->laChance3, certain}};
+}
+
 void TfDice::setDiceMethod(DiceMethod method)
 {
     sDiceMethod = method;

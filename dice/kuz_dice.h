@@ -38,6 +38,7 @@ public:
 protected:
     void FormActivate() override;
     void applyLooks() override;
+    std::vector<std::pair<QLabel *, QString>> longestTexts() const override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -55,6 +55,13 @@ void TfDice2::applyLooks()
     }
 }
 
+std::vector<std::pair<QLabel *, QString>> TfDice2::longestTexts() const
+{
+    const QString certain = percentInWords(100);
+    return {{ui->laChances, tr("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3")
+                                .arg(certain, certain, certain)}};
+}
+
 void TfDice2::FormCreate()
 {
     edDices = {{

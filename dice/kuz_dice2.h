@@ -29,6 +29,7 @@ public:
 protected:
     void FormActivate() override;
     void applyLooks() override;
+    std::vector<std::pair<QLabel *, QString>> longestTexts() const override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -182,8 +182,8 @@ void TfKuz::applyLooks()
 
     // In a language with longer words the table grows by what its captions need.
     QWidget *table = saTable->widget();
-    if (const int wider = giveTextsRoom(table); wider > 0) {
-        table->setFixedSize(table->width() + wider, table->height());
+    if (const QSize grown = giveTextsRoom(table); !grown.isNull()) {
+        table->setFixedSize(table->size() + grown);
         fitToScreen();
     }
 }

@@ -196,16 +196,20 @@ void TestTextFits::rollingWindowTextsFit()
 {
     QFETCH(QString, language);
     speak(language);
-    // The longest texts come with the fourth throw.
+    // The longest chances come after a low first throw (100 % each), the longest other texts
+    // with the fourth throw.
     QStringList found;
     whenModal<TfDice>([&found](TfDice *dice) {
+        RollingWindowDriver::scriptThrows(dice, {{1, 1, 1}});
         for (int throwNo = 1; throwNo <= 4; ++throwNo) {
             auto *roll = control<QPushButton>(dice, "btRoll");
             if (roll->isEnabled())
                 roll->click();
             finishThrow(dice);
+            if (throwNo == 1)
+                found = misfits(dice);
         }
-        found = misfits(dice);
+        found << misfits(dice);
         control<QPushButton>(dice, "btDone")->click();
     });
     control<QPushButton>(table(), "btRoll2")->click();
@@ -224,13 +228,20 @@ void TestTextFits::entryWindowTextsFit()
     control<QAction>(table(), "mSettingsDicesReal")->trigger();
     QStringList found;
     whenModal<TfDice2>([&found](TfDice2 *entry) {
+        // The longest chances: after a first throw of three ones, 100 % each.
+        for (const char *name : {"edDice11", "edDice12", "edDice13"}) {
+            control<QLineEdit>(entry, name)->setFocus();
+            typeText(control<QLineEdit>(entry, name), QStringLiteral("1"));
+        }
+        QVERIFY(!control<QLabel>(entry, "laChances")->text().isEmpty());
+        found = misfits(entry);
         // The longer of the two refusals: a die typed before the one left of it.
-        auto *box = control<QLineEdit>(entry, "edDice12");
+        auto *box = control<QLineEdit>(entry, "edDice22");
         box->setFocus();
         typeText(box, QStringLiteral("4"));
         QVERIFY(!control<QLabel>(entry, "laRefused")->text().isEmpty());
-        found = misfits(entry);
-        typeEntries(entry, {"6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6"});
+        found << misfits(entry);
+        typeEntries(entry, {"", "", "", "6", "6", "6", "6", "6", "6", "6", "6", "6"});
     });
     control<QPushButton>(table(), "btRoll2")->click();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
