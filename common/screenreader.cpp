@@ -1,11 +1,12 @@
 #include "screenreader.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -29,7 +30,7 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override
     {
-        return m_parent ? m_parent : QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+        return m_parent ? m_parent : QAccessible::queryAccessibleInterface(qApp);
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -56,7 +57,7 @@ QAccessibleInterface *announcementBar()
 {
     // Registered once; Qt's accessibility cache owns it from then on.
     static QAccessibleInterface *bar = [] {
-        auto *node = new WindowlessNode(new QObject(QCoreApplication::instance()), QAccessible::StatusBar, nullptr, {});
+        auto *node = new WindowlessNode(new QObject(qApp), QAccessible::StatusBar, nullptr, {});
         QAccessible::registerAccessibleInterface(node);
         return node;
     }();
@@ -71,8 +72,68 @@ QString g_lastSaid;
 QDeadlineTimer g_repeatWindow;
 } // namespace
 
+namespace {
+// Where the screen reader believes the focus is: the keyboard's focus, or where it was last while
+// nothing has it (a focused button that is disabled loses the focus without the screen reader
+// being told). A description for it waits until the focus moves elsewhere.
+struct ReaderFocus
+{
+    QPointer<QWidget> at;
+    QPointer<QWidget> waiting; // the control a description waits for
+    QString description;
+};
+
+// Counts the descriptions set on a control, so that a late one cannot overwrite a newer one.
+const char *const kSerial = "kuzDescribed";
+int describedSerial(const QWidget *control)
+{
+    return control->property(kSerial).toInt();
+}
+
+ReaderFocus &readerFocus()
+{
+    static ReaderFocus focus = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
+            ReaderFocus &reader = readerFocus();
+            if (!now || now == reader.at)
+                return;
+            // Set once the screen reader has been told of the focus' move, or it would take the
+            // change as one of the control it is still at.
+            if (reader.waiting) {
+                const int serial = describedSerial(reader.waiting);
+                QTimer::singleShot(0, reader.waiting, [control = reader.waiting, description = reader.description, serial] {
+                    if (control && describedSerial(control) == serial) // not described anew meanwhile
+                        control->setAccessibleDescription(description);
+                });
+            }
+            reader.waiting = nullptr;
+            reader.at = now;
+        });
+        return ReaderFocus{QApplication::focusWidget(), nullptr, {}};
+    }();
+    return focus;
+}
+} // namespace
+
+bool screenReaderIsAt(const QWidget *control)
+{
+    return readerFocus().at == control;
+}
+
 void describe(QWidget *control, const QString &description)
 {
+    // Qt 6.4 hands a screen reader the new description of the control it is at as a broken event,
+    // which it drops: the change is announced instead, and the description waits until the
+    // focus has moved on, so that it is heard when the focus next comes back.
+    ReaderFocus &reader = readerFocus();
+    if (QAccessible::isActive() && reader.at == control && control->accessibleDescription() != description) {
+        reader.waiting = control;
+        reader.description = description;
+        return;
+    }
+    if (reader.waiting == control)
+        reader.waiting = nullptr;
+    control->setProperty(kSerial, describedSerial(control) + 1);
     if (control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
 }
@@ -86,7 +147,7 @@ void announce(const QString &text)
     g_lastSaid = text;
     g_repeatWindow.setRemainingTime(kRepeatWindowMs);
     // A new object for every sentence: a changed name is what Qt 6.4 reports wrongly.
-    auto *holder = new QObject(QCoreApplication::instance());
+    auto *holder = new QObject(qApp);
     auto *node = new WindowlessNode(holder, QAccessible::Notification, announcementBar(), text);
     QAccessible::registerAccessibleInterface(node); // deleted by Qt's cache with its holder
     QAccessibleEvent shown(node, QAccessible::ObjectShow);
@@ -100,7 +161,7 @@ void announceAfterFocusMoves(const QString &text)
         return;
     static QPointer<QTimer> waiting;
     if (!waiting) {
-        waiting = new QTimer(QCoreApplication::instance());
+        waiting = new QTimer(qApp);
         waiting->setSingleShot(true);
         waiting->setInterval(kAfterFocusMs);
     }

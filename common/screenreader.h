@@ -12,6 +12,10 @@ class QWidget;
 // screen reader of every change itself: a text set again unchanged would be said again.
 void describe(QWidget *control, const QString &description);
 
+// Whether the screen reader's focus is at control: the keyboard's focus, or where that was last
+// while nothing has it. Giving the focus back to it there is no news to the screen reader.
+bool screenReaderIsAt(const QWidget *control);
+
 // Says text at once, without moving the focus: a throw that has ended, a refused key. It cuts
 // off whatever the screen reader was saying, so one event is one sentence. The same sentence
 // again within a moment is not said twice. Nothing happens while no screen reader listens.

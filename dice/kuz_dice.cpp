@@ -50,6 +50,14 @@ TfDice::TfDice(QWidget *parent)
         imDices[static_cast<std::size_t>(p - 1)]->setAccessibleName(tr("Würfel %1").arg(p));
     ui->edScore->setAccessibleName(tr("Augen dieses Wurfs"));
     ui->edTotal->setAccessibleName(tr("Augen aller Würfe"));
+    // Labels of controls: a screen reader then does not read them out on their own as the
+    // window opens, before what they label.
+    ui->laTotal->setBuddy(ui->edTotal);
+    ui->laLeft->setBuddy(ui->edTotal);
+    ui->laDiceChoice->setBuddy(ui->rbDices1);
+    ui->laChance1->setBuddy(ui->rbDices1);
+    ui->laChance2->setBuddy(ui->rbDices2);
+    ui->laChance3->setBuddy(ui->rbDices3);
 }
 
 TfDice::~TfDice() = default;
@@ -262,31 +270,34 @@ void TfDice::showFaces()
 
 void TfDice::showThrowEnded()
 {
-    setNumber(ui->edScore, m_throw.throwSum());
-    setNumber(ui->edTotal, m_throw.total());
     const TotalState state = totalState(m_throw.total(), m_throw.throwNo());
-    setSumColour(ui->edTotal, state.colour());
-    describe(ui->edTotal, sumInWords(state));
-    ui->laLeft->setText(standingInWords(state));
-    for (int p = 0; p < m_throw.dice(); ++p)
-        describe(imDices[static_cast<std::size_t>(p)], pipsInWords(m_throw.faces()[static_cast<std::size_t>(p)]));
     // The throw in words, on both buttons that can take the focus after it.
     m_result = throwInWords(m_throw.throwNo(), m_throw.sheet());
     describe(ui->btRoll, m_result);
     showControls();
 
-    // Keyboard play: Enter goes on with a required throw, and after that finishes the turn.
+    // Keyboard play: Enter goes on with a required throw, and after that finishes the turn. The
+    // focus moves before the numbers change, so that a screen reader does not read them out on
+    // their own; it hears the throw from the button the focus moves to, or, where the focus
+    // stays, announced.
     QWidget *next = nullptr;
     if (ui->btRoll->isEnabled() && !ui->btDone->isEnabled())
         next = ui->btRoll;
     else if (ui->btDone->isEnabled())
         next = ui->btDone;
-    // A screen reader hears the throw with the button that the focus moves to; where the focus
-    // stays, the throw is announced.
-    if (next && next != focusWidget())
+    const bool focusStays = !next || screenReaderIsAt(next);
+    if (next)
         next->setFocus();
-    else
+    if (focusStays)
         announce(m_result);
+
+    setNumber(ui->edScore, m_throw.throwSum());
+    setNumber(ui->edTotal, m_throw.total());
+    setSumColour(ui->edTotal, state.colour());
+    describe(ui->edTotal, sumInWords(state));
+    ui->laLeft->setText(standingInWords(state));
+    for (int p = 0; p < m_throw.dice(); ++p)
+        describe(imDices[static_cast<std::size_t>(p)], pipsInWords(m_throw.faces()[static_cast<std::size_t>(p)]));
 }
 
 void TfDice::rbDicesChange(int dice)
