@@ -1,6 +1,6 @@
 #include "dicepicture.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "errorreport.h"
 
 #include <QCoreApplication>

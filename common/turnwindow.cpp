@@ -1,6 +1,6 @@
 #include "turnwindow.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "errorreport.h"
 #include "screenfit.h"
 #include "textroom.h"
@@ -75,12 +75,12 @@ void TurnWindow::reject()
 {
 }
 
-void TurnWindow::runTurn(const std::function<void()> &ended)
+void TurnWindow::runTurn()
 {
-    m_ended = ended;
+    m_turnRunning = true;
     m_failure = nullptr;
     exec();
-    m_ended = nullptr;
+    m_turnRunning = false;
     if (m_failure)
         std::rethrow_exception(std::exchange(m_failure, nullptr));
 }
@@ -89,9 +89,9 @@ void TurnWindow::done(int result)
 {
     // The turn's outcome is shown before the window closes: the window that the focus then
     // returns to is up to date, and a screen reader hears the new state, once.
-    if (auto ended = std::exchange(m_ended, nullptr)) {
+    if (std::exchange(m_turnRunning, false)) {
         try {
-            ended();
+            Q_EMIT turnEnded(sheet());
         } catch (...) {
             m_failure = std::current_exception();
         }

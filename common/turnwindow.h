@@ -1,9 +1,10 @@
 #pragma once
 
+#include "throwsheet.h"
+
 #include <QDialog>
 
 #include <exception>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,17 @@ public:
     // The name of the seat that throws, shown in the window while it is its turn.
     void setThrower(const QString &name);
 
-    // Shows the window modally for one turn. ended runs when the turn is over, while the window
-    // is still open; should it fail, its failure is thrown from here once the window has closed.
-    void runTurn(const std::function<void()> &ended);
+    // Shows the window modally for one turn and returns when it has closed. Should a receiver of
+    // turnEnded fail, its failure is thrown from here once the window has closed.
+    void runTurn();
+
+    // The turn thrown in the last showing.
+    virtual ThrowSheet sheet() const = 0;
+
+Q_SIGNALS:
+    // The turn is over, while the window is still open: the table shows the turn and its outcome
+    // before the focus returns to it.
+    void turnEnded(const ThrowSheet &sheet);
 
 public Q_SLOTS:
     void reject() override;
@@ -50,6 +59,6 @@ private:
 
     bool m_looksApplied = false;
     QString m_thrower;
-    std::function<void()> m_ended;
+    bool m_turnRunning = false;
     std::exception_ptr m_failure;
 };

@@ -33,13 +33,14 @@ public:
     void setAutoThrow(bool autoThrow);
 
     // The turn thrown in the last showing.
-    ThrowSheet sheet() const;
+    ThrowSheet sheet() const override;
 
 protected:
     void FormActivate() override;
     void applyLooks() override;
     std::vector<std::pair<QLabel *, QString>> longestTexts() const override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class RollingWindowDriver; // steps the animation in tests, tick by tick
@@ -53,7 +54,7 @@ private:
     void showThrowEnded();
     void showControls();
     void showChances();
-    void radiosTakeFocus(bool take);
+    void showDiceChoiceFocus();
 
     std::unique_ptr<Ui::TfDice> ui;
     QTimer *tiRoll = nullptr;

@@ -1,7 +1,7 @@
 #include "kuz_dice2.h"
 #include "ui_kuz_dice2.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "entryrules.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -136,22 +136,33 @@ void TfDice2::CheckEntry(int throwNo, int die)
     const auto t = static_cast<std::size_t>(throwNo - 1);
     const auto d = static_cast<std::size_t>(die - 1);
 
-    const int pips = pipsOfEntry(box->text().toStdU16String());
+    const QString typed = box->text();
+    const int pips = pipsOfEntry(typed.toStdU16String());
     if (pips < 0) {
         box->clear(); // refused: runs CheckEntry again for the empty box
-        showRefusal(box, tr("Nur 1 bis 6: so viele Augen zeigt ein Würfel."));
+        refuse(box, typed, tr("Nur 1 bis 6: so viele Augen zeigt ein Würfel."));
         return;
     }
     iSheet[t][d] = pips;
     if (pips > 0 && !entryInOrder(iSheet, throwNo, die)) {
         box->clear();
-        showRefusal(box, tr("Erst die Würfel links davon und die Würfe davor eintragen."));
+        refuse(box, typed, tr("Erst die Würfel links davon und die Würfe davor eintragen."));
         return;
     }
     if (pips > 0)
         showRefusal(nullptr, QString()); // a good entry: the last refusal no longer applies
     setNumber(edDices[t][3], sumOfThrow(iSheet, throwNo));
     showTotal();
+    // The screen reader has echoed the key; what it did to the throw and the total follows.
+    if (pips > 0)
+        announce(throwInWords(throwNo, {iSheet, sumOfPips(iSheet)}));
+}
+
+void TfDice2::refuse(QLineEdit *box, const QString &typed, const QString &why)
+{
+    showRefusal(box, why);
+    // The screen reader has just echoed the key as if it were taken.
+    announce(tr("%1 gilt nicht. %2").arg(typed, why));
 }
 
 void TfDice2::showTotal()

@@ -1,7 +1,7 @@
 #include "kuz_main.h"
 #include "ui_kuz_main.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "dicepicture.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -15,6 +15,7 @@
 #include "turnsource.h"
 #include "version.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -304,6 +306,13 @@ void TfKuz::connectHandlers()
     const QKeySequence quit(QKeySequence::Quit);
     ui->mGameExit->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
     ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    // F10 opens the menu bar at its first menu, as on GNOME: a key without a modifier, which a
+    // screen reader's replay of keys cannot spoil as it can an Alt chord.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::MenuBarFocusReason);
+        menuBar()->setActiveAction(ui->mGame->menuAction());
+    });
     onTrigger(ui->mGameNew, &TfKuz::mGameNewClick);
     onTrigger(ui->mGameExit, &TfKuz::mGameExitClick);
     onTrigger(ui->mSettingsPlayers2, &TfKuz::mSettingsPlayers2Click);
@@ -350,6 +359,18 @@ void TfKuz::changeEvent(QEvent *event)
 
 bool TfKuz::eventFilter(QObject *watched, QEvent *event)
 {
+    // A name box reached with Tab selects its name; Qt 6.4 tells a screen reader that selection
+    // one letter short ("Compute selected"), and its end as a change of its own. While a screen
+    // reader listens, the box is entered with the cursor after the name instead.
+    if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(box, &plain);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
@@ -414,6 +435,31 @@ void TfKuz::mGameNewClick()
     showSeatsInPlay();
     showStatus();
     showTurn();
+    // The focus may already be on the roll button, which then says nothing new.
+    if (isVisible())
+        announceAfterFocusMoves(newGameInWords());
+}
+
+QString TfKuz::newGameInWords() const
+{
+    return tr("Neues Spiel.") + QLatin1Char(' ') + laStatus->text();
+}
+
+QString TfKuz::settingInWords(const QAction *item) const
+{
+    // "Würfelmethode: „Echte Würfel“." or "„1. Wurf automatisch“ ist aus.", then what it does.
+    const QString name = QString(item->text()).remove(QLatin1Char('&'));
+    QString said;
+    if (item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto) {
+        said = item->isChecked() ? tr("„%1“ ist an.").arg(name) : tr("„%1“ ist aus.").arg(name);
+    } else {
+        QString group;
+        for (const QObject *shownIn : item->associatedObjects())
+            if (const auto *menu = qobject_cast<const QMenu *>(shownIn))
+                group = QString(menu->title()).remove(QLatin1Char('&'));
+        said = tr("%1: „%2“.").arg(group, name);
+    }
+    return said + QLatin1Char(' ') + item->statusTip();
 }
 
 void TfKuz::mGameExitClick()
@@ -593,6 +639,7 @@ void TfKuz::mSettingsPlayers2Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayers2) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::mSettingsPlayers3Click()
@@ -602,6 +649,7 @@ void TfKuz::mSettingsPlayers3Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayers3) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::mSettingsPlayersComputerClick()
@@ -611,6 +659,7 @@ void TfKuz::mSettingsPlayersComputerClick()
     showSettings();
     showName(1);
     ui->mGameNew->trigger();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayersComputer) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::selectDiceMethod(DiceMethod method)
@@ -618,6 +667,9 @@ void TfKuz::selectDiceMethod(DiceMethod method)
     m_game.setDiceMethod(method);
     showSettings();
     showStatus();
+    for (QAction *item : {ui->mSettingsDicesApp, ui->mSettingsDicesInt, ui->mSettingsDicesReal})
+        if (item->isChecked())
+            announceAfterFocusMoves(settingInWords(item));
 }
 
 void TfKuz::mSettingsDicesAutoClick()
@@ -626,6 +678,7 @@ void TfKuz::mSettingsDicesAutoClick()
     m_game.setAutoFirstThrow(ui->mSettingsDicesAuto->isChecked());
     showSettings();
     showStatus();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsDicesAuto));
 }
 
 void TfKuz::selectScoring(int mode)
@@ -633,6 +686,9 @@ void TfKuz::selectScoring(int mode)
     m_game.setScoringMode(mode);
     showSettings();
     showStatus();
+    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
+    if (m_game.scoringMode() == mode)
+        announceAfterFocusMoves(settingInWords(scoring[at(mode)]));
 }
 
 void TfKuz::edPlayerEditingDone(int seat)

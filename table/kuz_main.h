@@ -76,6 +76,9 @@ private:
     void showWinners();    // frames the last round's winners until the next round begins
     void showWinnerColour();
     void describeForScreenReaders();
+    // What a screen reader is told of a new game and of a setting chosen.
+    QString newGameInWords() const;
+    QString settingInWords(const QAction *item) const;
 
     // Showing the game.
     void showRoundCleared(); // round sums, their colours and all dice pictures; the points stay

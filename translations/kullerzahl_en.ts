@@ -115,8 +115,7 @@
         <translation>Throw %1: %2 = %3; total %4; %5</translation>
     </message>
     <message>
-        <source>%1&#xa0;%</source>
-        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
+        <source>%1 %</source>
         <translation>%1%</translation>
     </message>
     <message numerus="yes">
@@ -402,6 +401,10 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
     <message>
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
         <translation>Chance that the next throw stays at 21 or under: 1 die %1, 2 dice %2, 3 dice %3</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht. %2</source>
+        <translation>%1 does not count. %2</translation>
     </message>
 </context>
 <context>
@@ -699,6 +702,22 @@ Every player must throw three times and may, if need be, try their luck a fourth
     <message>
         <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
         <translation>Only with 3 players: choose them under “Number of players”.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel.</source>
+        <translation>New game.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>“%1” is on.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus.</source>
+        <translation>“%1” is off.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: “%2”.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,10 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
         <translation>Probabilidad de no pasarse de 21 en la próxima tirada: 1 dado %1, 2 dados %2, 3 dados %3</translation>
     </message>
+    <message>
+        <source>%1 gilt nicht. %2</source>
+        <translation>%1 no vale. %2</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -698,6 +702,22 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
         <translation>Acerca de &quot;Kullerzahl&quot;</translation>
+    </message>
+    <message>
+        <source>Neues Spiel.</source>
+        <translation>Partida nueva.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>«%1» está activado.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus.</source>
+        <translation>«%1» está desactivado.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: «%2».</translation>
     </message>
 </context>
 <context>

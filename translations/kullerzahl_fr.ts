@@ -402,6 +402,10 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
         <translation>Chance de ne pas dépasser 21 au prochain lancer : 1 dé %1, 2 dés %2, 3 dés %3</translation>
     </message>
+    <message>
+        <source>%1 gilt nicht. %2</source>
+        <translation>%1 ne compte pas. %2</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -698,6 +702,22 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
         <translation>À propos de &quot;Kullerzahl&quot;</translation>
+    </message>
+    <message>
+        <source>Neues Spiel.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>« %1 » est activé.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus.</source>
+        <translation>« %1 » est désactivé.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1 : « %2 ».</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,10 @@ Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</transl
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
         <translation>Probabilità di non superare 21 con il prossimo lancio: 1 dado %1, 2 dadi %2, 3 dadi %3</translation>
     </message>
+    <message>
+        <source>%1 gilt nicht. %2</source>
+        <translation>%1 non vale. %2</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -698,6 +702,22 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
         <translation>Informazioni su &quot;Kullerzahl&quot;</translation>
+    </message>
+    <message>
+        <source>Neues Spiel.</source>
+        <translation>Nuova partita.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>«%1» è attivo.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus.</source>
+        <translation>«%1» è disattivato.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: «%2».</translation>
     </message>
 </context>
 <context>

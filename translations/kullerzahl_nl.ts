@@ -402,6 +402,10 @@ Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
         <translation>Kans om met de volgende worp niet boven 21 te komen: 1 dobbelsteen %1, 2 dobbelstenen %2, 3 dobbelstenen %3</translation>
     </message>
+    <message>
+        <source>%1 gilt nicht. %2</source>
+        <translation>%1 telt niet. %2</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -698,6 +702,22 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
         <translation>Over &quot;Kullerzahl&quot;</translation>
+    </message>
+    <message>
+        <source>Neues Spiel.</source>
+        <translation>Nieuw spel.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>“%1” staat aan.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus.</source>
+        <translation>“%1” staat uit.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: “%2”.</translation>
     </message>
 </context>
 <context>

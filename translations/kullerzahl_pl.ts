@@ -411,6 +411,10 @@ Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
         <translation>Szansa, że następnym rzutem nie przekroczysz 21: 1 kostka %1, 2 kostki %2, 3 kostki %3</translation>
     </message>
+    <message>
+        <source>%1 gilt nicht. %2</source>
+        <translation>%1 się nie liczy. %2</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -707,6 +711,22 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
         <translation>O programie &quot;Kullerzahl&quot;</translation>
+    </message>
+    <message>
+        <source>Neues Spiel.</source>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>„%1” jest włączone.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus.</source>
+        <translation>„%1” jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: „%2”.</translation>
     </message>
 </context>
 <context>
