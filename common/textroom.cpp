@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,17 +19,17 @@ namespace {
 constexpr int kGap = 6; // kept free between a widened caption and its neighbour
 
 // How many pixels the caption's one line of text lacks; 0 for what is no caption or fits.
-int shortfall(const QWidget *control)
+int shortfall(const QWidget *control, const QString &longest)
 {
     QRect room;
     QString text;
     int flags = Qt::TextSingleLine;
     const QFontMetrics metrics = control->fontMetrics();
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        if (label->wordWrap() || label->text().isEmpty())
+        text = longest.isNull() ? label->text() : longest;
+        if (label->wordWrap() || text.isEmpty())
             return 0;
         room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-        text = label->text();
         flags |= int(label->alignment());
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
         QStyleOptionButton option;
@@ -43,6 +45,17 @@ int shortfall(const QWidget *control)
         room = button->style()->subElementRect(contents, &option, button);
         text = button->text().remove(QLatin1Char('&'));
         flags |= Qt::AlignCenter;
+    } else if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+        if (box->text().isEmpty())
+            return 0;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                   .marginsRemoved(box->textMargins())
+                   .adjusted(2, 1, -2, -1); // the line edit's own margins
+        text = box->text();
+        flags |= int(box->alignment());
     } else {
         return 0;
     }
@@ -62,13 +75,14 @@ bool stretches(const QWidget *w)
 }
 
 // How many pixels of height a caption that wraps its text lacks for it.
-int heightShortfall(const QWidget *control)
+int heightShortfall(const QWidget *control, const QString &longest)
 {
     const auto *label = qobject_cast<const QLabel *>(control);
-    if (!label || !label->wordWrap() || label->text().isEmpty())
+    const QString text = longest.isNull() && label ? label->text() : longest;
+    if (!label || !label->wordWrap() || text.isEmpty())
         return 0;
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
     return std::max(0, needed.height() - room.height());
 }
 
@@ -118,8 +132,14 @@ int freeRoom(const QWidget *canvas, int canvasWidth, const QWidget *caption)
 }
 } // namespace
 
-QSize giveTextsRoom(QWidget *canvas)
+QSize giveTextsRoom(QWidget *canvas, const std::vector<std::pair<QLabel *, QString>> &longest)
 {
+    const auto longestOf = [&longest](const QWidget *caption) {
+        for (const auto &[label, text] : longest)
+            if (label == caption)
+                return text;
+        return QString();
+    };
     int grown = 0;
     int taller = 0;
     const int width = canvas->width();
@@ -131,7 +151,8 @@ QSize giveTextsRoom(QWidget *canvas)
             centred << label;
     }
     for (QWidget *caption : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (const int lines = heightShortfall(caption); lines > 0) {
+        const QString sample = longestOf(caption);
+        if (const int lines = heightShortfall(caption, sample); lines > 0) {
             QRect g = caption->geometry();
             openStripDown(canvas, caption, g.bottom() + 1, lines);
             g.setHeight(g.height() + lines);
@@ -139,7 +160,7 @@ QSize giveTextsRoom(QWidget *canvas)
             taller += lines;
             continue;
         }
-        int missing = shortfall(caption);
+        int missing = shortfall(caption, sample);
         if (missing == 0)
             continue;
         const int taken = std::min(missing, freeRoom(canvas, width + grown, caption));

@@ -16,22 +16,15 @@ void TurnWindow::setVisible(bool visible)
         m_looksApplied = true;
         applyLooks();
         // The window grows by what its captions need, in their longest texts and the language's
-        // words; they show their own texts again afterwards.
-        const auto longest = longestTexts();
-        std::vector<QString> own;
-        for (const auto &[label, text] : longest) {
-            own.push_back(label->text());
-            label->setText(text);
-        }
-        if (const QSize grown = giveTextsRoom(this); !grown.isNull()) {
+        // words.
+        ensurePolished();
+        if (const QSize grown = giveTextsRoom(this, longestTexts()); !grown.isNull()) {
             const QSize most = maximumSize();
             setMinimumSize(minimumSize() + grown);
             setMaximumSize(most.width() < QWIDGETSIZE_MAX ? most.width() + grown.width() : QWIDGETSIZE_MAX,
                            most.height() < QWIDGETSIZE_MAX ? most.height() + grown.height() : QWIDGETSIZE_MAX);
             resize(size() + grown);
         }
-        for (std::size_t i = 0; i < longest.size(); ++i)
-            longest[i].first->setText(own[i]);
         showThrower();
     }
     if (visible && !isVisible())

@@ -9,8 +9,8 @@
 #include "numberbox.h"
 #include "screenfit.h"
 #include "seatnames.h"
-#include "textroom.h"
 #include "styling.h"
+#include "textroom.h"
 #include "throwing.h"
 #include "turnsource.h"
 #include "version.h"
@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -182,9 +183,27 @@ void TfKuz::applyLooks()
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
 
-    // In a language with longer words the table grows by what its captions need.
+    // In a language with longer words the table grows by what its captions need; the default
+    // names need their room in bold, as a round's winners show them.
     QWidget *table = saTable->widget();
-    if (const QSize grown = giveTextsRoom(table); !grown.isNull()) {
+    std::vector<std::pair<QFont, QString>> shown;
+    for (int seat = 1; seat <= 3; ++seat) {
+        QLineEdit *box = nameBox(seat);
+        shown.emplace_back(box->font(), box->text());
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QSignalBlocker quiet(box);
+        box->setFont(bold);
+        box->setText(tr("Spieler %1").arg(seat));
+    }
+    const QSize grown = giveTextsRoom(table);
+    for (int seat = 1; seat <= 3; ++seat) {
+        QLineEdit *box = nameBox(seat);
+        const QSignalBlocker quiet(box);
+        box->setFont(shown[static_cast<std::size_t>(seat - 1)].first);
+        box->setText(shown[static_cast<std::size_t>(seat - 1)].second);
+    }
+    if (!grown.isNull()) {
         table->setFixedSize(table->size() + grown);
         fitToScreen();
     }

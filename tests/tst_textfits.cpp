@@ -124,6 +124,8 @@ private Q_SLOTS:
     void menuBarOverflowShowsTheStylesIcon();
     void tableTextsFit_data();
     void tableTextsFit();
+    void roundsEndFits_data();
+    void roundsEndFits();
     void rollingWindowTextsFit_data();
     void rollingWindowTextsFit();
     void entryWindowTextsFit_data();
@@ -183,6 +185,26 @@ void TestTextFits::tableTextsFit()
     speak(language);
     for (const QString &command : commands)
         control<QAction>(table(), command.toLatin1().constData())->trigger();
+    const QStringList found = misfits(table());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+void TestTextFits::roundsEndFits_data()
+{
+    everyLanguage();
+}
+
+void TestTextFits::roundsEndFits()
+{
+    // The status line's longest text: a round of three people ends with two winners at 21 and
+    // one over, after a turn that needed its third throw.
+    QFETCH(QString, language);
+    speak(language);
+    item("mSettingsPlayers3")->trigger();
+    item("mSettingsPlayersComputer")->trigger();
+    playScripted(2, Pips{{{6, 6, 6}, {1, 2}, {2}}}, 21);
+    playScripted(3, Pips{{{6, 6, 6}, {6}, {4, 6}}}, 34);
+    playScripted(1, Pips{{{6, 6, 6}, {3}, {}}}, 21);
     const QStringList found = misfits(table());
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
