@@ -1,6 +1,5 @@
 #include "turnwindow.h"
 
-#include "screenreader.h"
 #include "errorreport.h"
 #include "screenfit.h"
 #include "textroom.h"
@@ -46,9 +45,9 @@ void TurnWindow::placeOnScreen()
 
 void TurnWindow::setThrower(const QString &name)
 {
+    // A screen reader reads the line out as the window opens, once.
     m_thrower = tr("Am Zug: %1").arg(name);
     showThrower();
-    describe(this, m_thrower);
 }
 
 void TurnWindow::showThrower()

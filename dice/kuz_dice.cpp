@@ -150,8 +150,7 @@ void TfDice::showControls()
 
 void TfDice::showChances()
 {
-    // What each choice risks, under the choice and to a screen reader at the button, for as
-    // long as a next throw may be chosen.
+    // What each choice risks, under the choice, for as long as a next throw may be chosen.
     const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
     const std::array labels{ui->laChance1, ui->laChance2, ui->laChance3};
     for (int n = 1; n <= 3; ++n) {
@@ -163,10 +162,12 @@ void TfDice::showChances()
             shown = tr("Chance: %1").arg(percent);
             said = tr("Chance, bei 21 oder darunter zu bleiben: %1").arg(percent);
         }
-        labels[static_cast<std::size_t>(n - 1)]->setText(shown);
-        labels[static_cast<std::size_t>(n - 1)]->setToolTip(said);
-        radio->setToolTip(said);
-        describe(radio, said);
+        // A screen reader reads the label, whole, with the choice it labels; a tip of the choice
+        // would be read to it once more.
+        QLabel *label = labels[static_cast<std::size_t>(n - 1)];
+        label->setText(shown);
+        label->setToolTip(said);
+        label->setAccessibleName(said);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMenu>
@@ -329,7 +330,13 @@ void TfKuz::connectHandlers()
     // screen reader's replay of keys cannot spoil as it can an Alt chord.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {
-        menuBar()->setFocus(Qt::MenuBarFocusReason);
+        // As a tap of Alt does: the menu bar takes the keyboard, and gives it back where it was
+        // once a command is chosen or the menu is left.
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QCoreApplication::sendEvent(focus, &release);
         menuBar()->setActiveAction(ui->mGame->menuAction());
     });
     onTrigger(ui->mGameNew, &TfKuz::mGameNewClick);
@@ -469,8 +476,14 @@ QString TfKuz::settingInWords(const QAction *item) const
     // "Würfelmethode: „Echte Würfel“." or "„1. Wurf automatisch“ ist aus.", then what it does.
     const QString name = QString(item->text()).remove(QLatin1Char('&'));
     QString said;
-    if (item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto) {
-        said = item->isChecked() ? tr("„%1“ ist an.").arg(name) : tr("„%1“ ist aus.").arg(name);
+    if (item == ui->mSettingsPlayersComputer && !item->isChecked()) {
+        said = tr("„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.").arg(name);
+        return said;
+    } else if (item == ui->mSettingsDicesAuto && !item->isChecked()) {
+        said = tr("„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.").arg(name);
+        return said;
+    } else if (item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto) {
+        said = tr("„%1“ ist an.").arg(name);
     } else {
         QString group;
         for (const QObject *shownIn : item->associatedObjects())

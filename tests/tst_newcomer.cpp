@@ -91,10 +91,16 @@ void TestNewcomer::rollingWindowTellsTheRisks()
     whenModal<TfDice>([&](TfDice *dice) {
         seen << control<QLabel>(dice, "laDiceChoice")->text();
         const auto chances = [&] {
-            for (const char *name : {"rbDices1", "rbDices2", "rbDices3"}) {
-                auto *radio = control<QRadioButton>(dice, name);
-                QCOMPARE(radio->toolTip(), radio->accessibleDescription());
-                seen << radio->accessibleDescription();
+            for (const char n : {'1', '2', '3'}) {
+                auto *radio = control<QRadioButton>(dice, (QByteArray("rbDices") + n).constData());
+                // Shown under the choice, whole as its tip and to a screen reader, which reads the
+                // label with the choice it labels.
+                auto *label = control<QLabel>(dice, (QByteArray("laChance") + n).constData());
+                QCOMPARE(label->buddy(), radio);
+                QCOMPARE(radio->accessibleDescription(), QString()); // said once, with the label
+                QCOMPARE(radio->toolTip(), QString());
+                QCOMPARE(label->text().section(QStringLiteral(": "), 1), label->accessibleName().section(QStringLiteral(": "), 1));
+                seen << label->accessibleName();
             }
         };
         RollingWindowDriver::scriptThrows(dice, {{4, 4, 4}, {6, 6, 6}});
