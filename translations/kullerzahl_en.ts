@@ -712,12 +712,16 @@ Every player must throw three times and may, if need be, try their luck a fourth
         <translation>“%1” is on.</translation>
     </message>
     <message>
-        <source>„%1“ ist aus.</source>
-        <translation>“%1” is off.</translation>
-    </message>
-    <message>
         <source>%1: „%2“.</source>
         <translation>%1: “%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>“%1” is off. Player 1 is a person and throws for themselves. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>“%1” is off. Every throw waits for “Roll”.</translation>
     </message>
 </context>
 <context>

@@ -712,12 +712,16 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
         <translation>«%1» está activado.</translation>
     </message>
     <message>
-        <source>„%1“ ist aus.</source>
-        <translation>«%1» está desactivado.</translation>
-    </message>
-    <message>
         <source>%1: „%2“.</source>
         <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>«%1» está desactivado. El jugador 1 es una persona y tira él mismo. Empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>«%1» está desactivado. Cada tirada espera a «Tirar».</translation>
     </message>
 </context>
 <context>

@@ -712,12 +712,16 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
         <translation>« %1 » est activé.</translation>
     </message>
     <message>
-        <source>„%1“ ist aus.</source>
-        <translation>« %1 » est désactivé.</translation>
-    </message>
-    <message>
         <source>%1: „%2“.</source>
         <translation>%1 : « %2 ».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>« %1 » est désactivé. Le joueur 1 est une personne et lance lui-même. Commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>« %1 » est désactivé. Chaque lancer attend « Lancer ».</translation>
     </message>
 </context>
 <context>

@@ -712,12 +712,16 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
         <translation>«%1» è attivo.</translation>
     </message>
     <message>
-        <source>„%1“ ist aus.</source>
-        <translation>«%1» è disattivato.</translation>
-    </message>
-    <message>
         <source>%1: „%2“.</source>
         <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>«%1» è disattivato. Il giocatore 1 è una persona e lancia da sé. Inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>«%1» è disattivato. Ogni lancio parte solo con «Lancia».</translation>
     </message>
 </context>
 <context>

@@ -712,12 +712,16 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
         <translation>“%1” staat aan.</translation>
     </message>
     <message>
-        <source>„%1“ ist aus.</source>
-        <translation>“%1” staat uit.</translation>
-    </message>
-    <message>
         <source>%1: „%2“.</source>
         <translation>%1: “%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>“%1” staat uit. Speler 1 is een mens en gooit zelf. Begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>“%1” staat uit. Elke worp begint pas met “Gooien”.</translation>
     </message>
 </context>
 <context>

@@ -721,12 +721,16 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
         <translation>„%1” jest włączone.</translation>
     </message>
     <message>
-        <source>„%1“ ist aus.</source>
-        <translation>„%1” jest wyłączone.</translation>
-    </message>
-    <message>
         <source>%1: „%2“.</source>
         <translation>%1: „%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>„%1” jest wyłączone. Gracz 1 to człowiek i rzuca sam. Rozpoczyna nową grę.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>„%1” jest wyłączone. Każdy rzut zaczyna się dopiero po „Rzuć”.</translation>
     </message>
 </context>
 <context>
