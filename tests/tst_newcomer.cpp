@@ -279,7 +279,7 @@ void TestNewcomer::countedWordsAreTheLanguagesOwn()
 {
     // One pip, one point: the singular comes from the translation, German's own file included;
     // percentages as the language writes them; the English status line counts pips too.
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     speak(language);
     QCOMPARE(pipsInWords(1), say("1 Auge", "1 pip"));
     QCOMPARE(pipsInWords(5), say("5 Augen", "5 pips"));
@@ -302,7 +302,7 @@ void TestNewcomer::aThirdThrowAt21IsExplained()
 {
     // 21 after two throws does not end a turn: the rolling window says why a throw is still
     // due, and the table says why the computer (or anyone) then threw a third time.
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     speak(language);
     QString left;
     QString total;
@@ -333,7 +333,7 @@ void TestNewcomer::entryWindowShowsTheChances_data()
 void TestNewcomer::entryWindowShowsTheChances()
 {
     // Once the first throw is in, the entry window shows what each number of real dice risks.
-    QFETCH(Language, language);
+    QFETCH(QString, language);
     speak(language);
     item("mSettingsDicesReal")->trigger();
     QStringList seen;
