@@ -38,12 +38,27 @@ QMargins frameMargins(const QWidget *window)
     return g_seenFrame;
 }
 
-QRect availableArea(const QWidget *window)
+QRect usableArea(const QRect &available, const QRect &screen, bool platformKnowsPanels)
 {
-    const QScreen *screen = window->screen();
+    constexpr int kTopBar = 32; // GNOME's
+    if (platformKnowsPanels || available != screen)
+        return available;
+    return available.adjusted(0, kTopBar, 0, 0);
+}
+
+QRect availableArea(const QScreen *screen)
+{
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!screen)
+        return {0, 0, 1024, 768};
+    const bool knowsPanels = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return usableArea(screen->availableGeometry(), screen->geometry(), knowsPanels);
+}
+
+QRect availableArea(const QWidget *window)
+{
+    return availableArea(window->screen());
 }
 
 ScreenFit::ScreenFit(QWidget *window, std::function<void()> fit)
@@ -52,6 +67,19 @@ ScreenFit::ScreenFit(QWidget *window, std::function<void()> fit)
     , m_fit(std::move(fit))
 {
     window->installEventFilter(this);
+    watchScreen();
+}
+
+void ScreenFit::watchScreen()
+{
+    QScreen *screen = m_window->screen();
+    if (screen == m_screen)
+        return;
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (m_screen)
+        connect(m_screen, &QScreen::availableGeometryChanged, this, &ScreenFit::refit);
 }
 
 bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
@@ -62,6 +90,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::ScreenChangeInternal:
+            watchScreen();
             refit();
             break;
         default:

@@ -4,10 +4,20 @@
 #include "errorreport.h"
 #include "screenfit.h"
 
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <utility>
+
+namespace {
+// Where the dice windows were drawn, and the table they were drawn over.
+constexpr QPoint kDesignPlace(451, 260);
+constexpr QPoint kOwnerDesignPlace(101, 27);
+} // namespace
 
 void TurnWindow::setVisible(bool visible)
 {
@@ -15,20 +25,52 @@ void TurnWindow::setVisible(bool visible)
         m_looksApplied = true;
         applyLooks();
     }
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         placeOnScreen();
+        passEnterToDefaultButton();
+    }
     QDialog::setVisible(visible);
+}
+
+void TurnWindow::passEnterToDefaultButton()
+{
+    // Some platform themes (GNOME's) let Return press the focused button, a radio button or
+    // check box too; then the window's default button would never see it and keyboard play
+    // would stall on a choice. Watched at every showing: a choice added later is watched too.
+    for (QAbstractButton *choice : findChildren<QAbstractButton *>())
+        if (qobject_cast<QRadioButton *>(choice) || qobject_cast<QCheckBox *>(choice))
+            choice->installEventFilter(this);
+}
+
+bool TurnWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (qobject_cast<QRadioButton *>(watched) || qobject_cast<QCheckBox *>(watched))) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keyPressEvent(key); // the dialog's own handling: its default button
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TurnWindow::placeOnScreen()
 {
-    // Placed by its client area before every showing: the frame that the window manager adds is
-    // known only after the first one, so a frame position would drift between showings. Moved
-    // into the screen where the design place would put a part of it off the screen.
-    const QPoint designPlace(451, 260);
+    // Over the window it belongs to (the table), at the same place on it at every showing, on
+    // its monitor: by the client area, since the frame that the window manager adds is known
+    // only after the first showing and a frame position would drift between showings. Moved
+    // into the monitor's area where that place would put a part of it off the screen.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QPoint place = kDesignPlace;
+    if (owner) {
+        if (owner->screen() && owner->screen() != screen())
+            setScreen(owner->screen());
+        place = owner->frameGeometry().topLeft() + (kDesignPlace - kOwnerDesignPlace);
+    }
     const QMargins frame = frameMargins(this);
-    const QRect design(designPlace - QPoint(frame.left(), frame.top()), size().grownBy(frame));
-    const QRect framed = fitFrame(design, availableArea(this));
+    const QRect design(place - QPoint(frame.left(), frame.top()), size().grownBy(frame));
+    const QRect framed = fitFrame(design, availableArea(owner ? owner->screen() : screen()));
     setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 

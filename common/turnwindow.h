@@ -30,6 +30,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Resets the window for a new turn; runs once each time the window is shown.
     virtual void FormActivate() = 0;
@@ -39,6 +40,7 @@ protected:
 
 private:
     void placeOnScreen();
+    void passEnterToDefaultButton();
 
     bool m_looksApplied = false;
     std::function<void()> m_ended;
