@@ -91,6 +91,8 @@ TfKuz::~TfKuz()
 void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
 {
     fHelp = help;
+    if (fHelp)
+        fHelp->openBeside(this);
     m_windowTurns = std::make_unique<DiceWindowTurns>(dice, dice2);
     if (!m_turns)
         m_turns = m_windowTurns.get();
