@@ -21,6 +21,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void roundSumsRead();
     void rollingTotalReads();
     void entryHintReads();
+    void diceHaveNoBackdrop_data();
+    void diceHaveNoBackdrop();
 };
 
 void TestContrast::initTestCase()
@@ -232,6 +235,36 @@ void TestContrast::entryHintReads()
     });
     roll(2)->click();
     QVERIFY2(contrast >= kReadable, qPrintable(QString::number(contrast)));
+}
+
+void TestContrast::diceHaveNoBackdrop_data()
+{
+    QTest::addColumn<QString>("file");
+    for (int pips = 1; pips <= 6; ++pips)
+        for (const char *twin : {"", "@2x"})
+            QTest::newRow(qPrintable(QStringLiteral("dice%1%2.jpg").arg(pips).arg(QLatin1String(twin))))
+                << QStringLiteral("dices/dice%1%2.jpg").arg(pips).arg(QLatin1String(twin));
+}
+
+void TestContrast::diceHaveNoBackdrop()
+{
+    // A die drawn on one window's colour would sit on a tile of it on another window: each
+    // shipped picture is the die up to its edges, one outline all round, the corners included,
+    // which stands out from a light window and from a dark one alike.
+    QFETCH(QString, file);
+    const QImage picture(file);
+    QVERIFY(!picture.isNull());
+    const QColor outline(picture.pixel(picture.width() / 2, 0));
+    const int last = picture.width() - 1;
+    for (int i = 0; i <= last; ++i) {
+        for (const QPoint &at : {QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i)}) {
+            const QColor seen(picture.pixel(at));
+            QVERIFY2(std::abs(seen.lightness() - outline.lightness()) <= 24,
+                     qPrintable(QStringLiteral("%1,%2 is %3, the outline %4").arg(at.x()).arg(at.y()).arg(seen.name(), outline.name())));
+        }
+    }
+    for (const QColor window : {QColor(239, 239, 239), QColor(53, 53, 53)})
+        QVERIFY2(contrastRatio(outline, window) >= kStandsOut, qPrintable(outline.name()));
 }
 
 QTEST_MAIN(TestContrast)
