@@ -53,6 +53,7 @@ private Q_SLOTS:
     void fitsAWindowIntoTheArea_data();
     void fitsAWindowIntoTheArea();
     void tableAndHelpLieInsideTheScreen();
+    void helpOpenedFirstLiesInsideTheScreen();
     void diceWindowsLieInsideTheScreen_data();
     void diceWindowsLieInsideTheScreen();
     void everyTableControlCanBeReached();
@@ -94,6 +95,20 @@ void TestSmallScreen::tableAndHelpLieInsideTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QVERIFY2(framedInside(help), qPrintable(describe(help)));
     // A smaller help window keeps its button inside and lets its manual scroll.
+    auto *close = control<QPushButton>(help, "btClose");
+    QVERIFY(help->rect().contains(close->geometry()));
+}
+
+void TestSmallScreen::helpOpenedFirstLiesInsideTheScreen()
+{
+    // F1 as the first thing after the start, before any frame of the help window is known: its
+    // frame lies inside the screen once the window manager has put it on, and stays there.
+    item("mHelpHelp")->trigger();
+    TfHelp *help = windows.fHelp.get();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY2(framedInside(help), qPrintable(describe(help)));
+    QTest::qWait(300); // a late second placement would move it out again
+    QVERIFY2(available().contains(help->frameGeometry()), qPrintable(describe(help)));
     auto *close = control<QPushButton>(help, "btClose");
     QVERIFY(help->rect().contains(close->geometry()));
 }
