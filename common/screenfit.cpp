@@ -27,13 +27,17 @@ QRect fitFrame(const QRect &design, const QRect &available)
 
 QMargins frameMargins(const QWidget *window)
 {
-    if (window->isVisible()) {
+    // Once the window is on the screen, its frame is what the window manager made it, none
+    // included; before that, Qt knows none.
+    const QWindow *handle = window->windowHandle();
+    if (window->isVisible() && handle && handle->isExposed()) {
         const QRect frame = window->frameGeometry();
         const QRect client = window->geometry();
-        if (frame != client) {
-            g_seenFrame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                   frame.right() - client.right(), frame.bottom() - client.bottom());
-        }
+        const QMargins own(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+        if (frame != client)
+            g_seenFrame = own;
+        return own;
     }
     return g_seenFrame;
 }

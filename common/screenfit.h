@@ -15,8 +15,9 @@ class QWidget;
 // manager's title bar and borders.
 QRect fitFrame(const QRect &design, const QRect &available);
 
-// The frame the window manager puts around window: its own once it is known, otherwise the one
-// last seen around any window of the game, otherwise a usual title bar.
+// The frame the window manager puts around window: its own once the window is on the screen
+// (none for a window without one), otherwise the one last seen around any window of the game,
+// otherwise a usual title bar.
 QMargins frameMargins(const QWidget *window);
 
 // The area of window's screen that windows may use (without panels and docks).

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 QRect available()
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void diceWindowsLieInsideTheScreen_data();
     void diceWindowsLieInsideTheScreen();
     void everyTableControlCanBeReached();
+    void tableFollowsAChangedFrame();
 };
 
 void TestSmallScreen::initTestCase()
@@ -173,6 +175,26 @@ void TestSmallScreen::everyTableControlCanBeReached()
     }
     QVERIFY(reached.contains(nameBox(3)));
     QVERIFY(reached.contains(points(3)));
+}
+
+void TestSmallScreen::tableFollowsAChangedFrame()
+{
+    // The window manager takes the table's title bar away (as a person may ask it to): the
+    // table is fitted again, to the room the frame leaves, rather than by the frame it had.
+    QVERIFY(framedInside(table()));
+    const int framed = table()->height();
+    // Asked of the window manager through the window's hints, behind the table's back.
+    QWindow *handle = table()->windowHandle();
+    const Qt::WindowFlags flags = handle->flags();
+    const auto decorate = [&](bool on) { handle->setFlags(on ? flags : flags | Qt::FramelessWindowHint); };
+    decorate(false);
+    QVERIFY(QTest::qWaitFor([this] { return table()->frameGeometry() == table()->geometry(); }, 3000));
+    // As high as the screen now where the table wants more room than the screen has.
+    if (control<QScrollArea>(table(), "saTable")->verticalScrollBar()->isVisible())
+        QTRY_VERIFY2(table()->height() == available().height(), qPrintable(describe(table())));
+    else
+        QCOMPARE(table()->height(), framed);
+    decorate(true);
 }
 
 QTEST_MAIN(TestSmallScreen)
