@@ -4,12 +4,16 @@
 #include "errorreport.h"
 #include "screenfit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <utility>
 
@@ -24,12 +28,72 @@ void TurnWindow::setVisible(bool visible)
     if (visible && !m_looksApplied) {
         m_looksApplied = true;
         applyLooks();
+        keepTheKeyboard();
     }
     if (visible && !isVisible()) {
+        belongToOwner();
         placeOnScreen();
         passEnterToDefaultButton();
     }
     QDialog::setVisible(visible);
+}
+
+void TurnWindow::belongToOwner()
+{
+    // Said to the window system in so many words, so that a compositor that places windows
+    // itself (Wayland) opens this one over the table rather than in a corner of the screen.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->windowHandle())
+        return;
+    if (!windowHandle()) {
+        create();
+        refuseMinimising();
+    }
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void TurnWindow::refuseMinimising()
+{
+    // On Wayland, Qt's own title bar offers minimising whatever the window's flags say, and
+    // the compositor never tells a program that its window was minimised or restored: a
+    // minimised dice window would be lost, with the table blocked behind it. The window is put
+    // on the screen afresh instead, which the compositor shows as it would a new one. On X11
+    // the window manager minimises the table along, and restores both.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state != Qt::WindowMinimized || !isVisible())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            QPlatformWindow *surface = windowHandle() ? windowHandle()->handle() : nullptr;
+            if (!isVisible() || !surface)
+                return;
+            surface->setVisible(false);
+            surface->setVisible(true);
+            update();
+        });
+    });
+}
+
+void TurnWindow::keepTheKeyboard()
+{
+    // A click on the table while this window is open gives the table the keyboard where the
+    // compositor knows nothing of Qt's modal windows (Wayland), and there no key does anything;
+    // this window may even have been minimised by a title bar that always offers it, and
+    // Wayland never says so. The open dice window takes the keyboard back, and comes back.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!isVisible() || !owner || !now || now != owner->windowHandle())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible())
+                return;
+            if (isMinimized())
+                showNormal();
+            raise();
+            activateWindow();
+        });
+    });
 }
 
 void TurnWindow::passEnterToDefaultButton()

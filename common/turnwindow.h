@@ -40,6 +40,9 @@ protected:
 
 private:
     void placeOnScreen();
+    void belongToOwner();
+    void refuseMinimising();
+    void keepTheKeyboard();
     void passEnterToDefaultButton();
 
     bool m_looksApplied = false;
