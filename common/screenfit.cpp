@@ -62,6 +62,12 @@ QRect availableArea(const QScreen *screen)
 
 QRect availableArea(const QWidget *window)
 {
+    // A window on the screen is fitted to the monitor it lies on: while it is dragged across,
+    // the window system may report the new place before the new screen, or the other way round.
+    if (window->isVisible()) {
+        if (const QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center()))
+            return availableArea(under);
+    }
     return availableArea(window->screen());
 }
 
