@@ -67,7 +67,7 @@ void TestMonitors::tableStaysWhereItWasPut_data()
     QTest::newRow("to the other monitor") << QStringLiteral("right") << QPoint(2070, 80) << QRect(2070, 80, 0, 0);
     // A third off the right monitor's right edge (most of it still on it): moved in only as far
     // as it must.
-    QTest::newRow("half off the other monitor") << QStringLiteral("right") << QPoint(3000, 80) << QRect(-1, 80, 0, 0);
+    QTest::newRow("partly off the other monitor") << QStringLiteral("right") << QPoint(3000, 80) << QRect(-1, 80, 0, 0);
 }
 
 void TestMonitors::tableStaysWhereItWasPut()
