@@ -132,7 +132,8 @@ void TurnWindow::placeOnScreen()
             setScreen(owner->screen());
         place = owner->frameGeometry().topLeft() + (kDesignPlace - kOwnerDesignPlace);
     }
-    const QMargins frame = frameMargins(this);
+    // Before the first showing, the table's frame is the best guess of this window's.
+    const QMargins frame = owner ? frameMargins(owner) : frameMargins(this);
     const QRect design(place - QPoint(frame.left(), frame.top()), size().grownBy(frame));
     const QRect framed = fitFrame(design, availableArea(owner ? owner->screen() : screen()));
     setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));

@@ -57,7 +57,8 @@ void TfHelp::setVisible(bool visible)
 
 void TfHelp::fitToScreen()
 {
-    const QMargins frame = frameMargins(this);
+    // Before its first showing, the frame seen around the table is the best guess of its own.
+    const QMargins frame = m_shown || !m_beside ? frameMargins(this) : frameMargins(m_beside);
     const QScreen *monitor = m_beside && !m_shown && m_beside->screen() ? m_beside->screen() : screen();
     const QRect area = availableArea(monitor);
     const QPoint place = m_shown ? frameGeometry().topLeft() : monitor->geometry().topLeft() + kDesignPlace;
