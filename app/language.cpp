@@ -20,12 +20,11 @@ Language languageFor(const QStringList &uiLanguages)
 void installGameTranslation(QCoreApplication &app, Language language)
 {
     QLocale::setDefault(QLocale(language == Language::English ? QLocale::English : QLocale::German));
-    // The game's texts are German at the source.
-    if (language == Language::English) {
-        auto *game = new QTranslator(&app);
-        if (game->load(QStringLiteral(":/i18n/kullerzahl_en.qm")))
-            QCoreApplication::installTranslator(game);
-    }
+    // The game's texts are German at the source; German's own file has its singular forms.
+    auto *game = new QTranslator(&app);
+    if (game->load(language == Language::English ? QStringLiteral(":/i18n/kullerzahl_en.qm")
+                                                 : QStringLiteral(":/i18n/kullerzahl_de.qm")))
+        QCoreApplication::installTranslator(game);
 }
 
 void installQtTranslation(QCoreApplication &app, Language language)

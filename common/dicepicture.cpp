@@ -1,6 +1,6 @@
 #include "dicepicture.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "errorreport.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ QImage sharpest(const QString &file, const QImage &picture, qreal ratio)
 
 QString pipsInWords(int pips)
 {
-    return pips == 1 ? QCoreApplication::translate("DicePicture", "1 Auge") : QCoreApplication::translate("DicePicture", "%1 Augen").arg(pips);
+    return QCoreApplication::translate("DicePicture", "%n Augen", nullptr, pips);
 }
 
 QString dicePictureFile(int pips)

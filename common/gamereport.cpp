@@ -2,8 +2,10 @@
 
 #include "game.h"
 #include "throwing.h"
+#include "throwsheet.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -32,10 +34,10 @@ QString roundInWords(const Game &game, const RoundResult &round)
     } else {
         const int best = round.sums[static_cast<std::size_t>(winners.front() - 1)];
         parts << (winners.size() == 1
-                      ? QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnt mit %3 Augen.")
-                            .arg(game.round()).arg(winnerNames.front()).arg(best)
-                      : QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnen mit je %3 Augen.")
-                            .arg(game.round()).arg(joined(winnerNames)).arg(best));
+                      ? QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnt mit %n Augen.", nullptr, best)
+                            .arg(game.round()).arg(winnerNames.front())
+                      : QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnen mit je %n Augen.", nullptr, best)
+                            .arg(game.round()).arg(joined(winnerNames)));
     }
     QStringList bust;
     QStringList points;
@@ -50,6 +52,20 @@ QString roundInWords(const Game &game, const RoundResult &round)
     parts << QCoreApplication::translate("GameReport", "Punkte: %1.").arg(points.join(QStringLiteral(", ")));
     return parts.join(QLatin1Char(' '));
 }
+
+// A finished turn: "Anna: 24 Augen, über 21 (5, 6, 3; 4, 6)." With 21 after two throws, why a
+// third was still thrown.
+QString turnInWords(const Game &game, int seat)
+{
+    const ThrowSheet &sheet = *game.sheet(seat);
+    const TotalState state = finishedTurnState(sheet.total);
+    QString said = QCoreApplication::translate("GameReport", "%1: %2 (%3).")
+                       .arg(nameOf(game, seat), sumInWords(state), throwsInWords(sheet));
+    if (throwsMade(sheet.dice) > 2 && totalAfter(sheet.dice, 2) == kTarget)
+        said += QLatin1Char(' ') + QCoreApplication::translate("GameReport", "Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.");
+    return said;
+}
+
 // Whose turn it is and what to press.
 QString turnPrompt(const Game &game, const QString &buttonCaption)
 {
@@ -57,34 +73,50 @@ QString turnPrompt(const Game &game, const QString &buttonCaption)
 }
 } // namespace
 
-QString sumInWords(int sum)
+QString sumInWords(const TotalState &state)
 {
-    if (sum == kTarget)
-        return QCoreApplication::translate("GameReport", "%1 Augen, genau 21").arg(sum);
-    if (sum > kTarget)
-        return QCoreApplication::translate("GameReport", "%1 Augen, über 21").arg(sum);
-    return QCoreApplication::translate("GameReport", "%1 Augen").arg(sum);
+    switch (state.kind) {
+    case TotalState::Kind::Reached:
+        return QCoreApplication::translate("GameReport", "%n Augen, genau 21", nullptr, state.total);
+    case TotalState::Kind::ThrowStillDue:
+        return QCoreApplication::translate("GameReport", "%n Augen, ein dritter Wurf muss noch sein", nullptr, state.total);
+    case TotalState::Kind::Over:
+        return QCoreApplication::translate("GameReport", "%n Augen, über 21", nullptr, state.total);
+    case TotalState::Kind::Below:
+        break;
+    }
+    return QCoreApplication::translate("GameReport", "%n Augen", nullptr, state.total);
+}
+
+QString standingInWords(const TotalState &state)
+{
+    switch (state.kind) {
+    case TotalState::Kind::Reached:
+        return QCoreApplication::translate("GameReport", "genau 21");
+    case TotalState::Kind::ThrowStillDue:
+        return QCoreApplication::translate("GameReport", "21 – ein dritter Wurf muss noch sein");
+    case TotalState::Kind::Over:
+        return QCoreApplication::translate("GameReport", "über 21");
+    case TotalState::Kind::Below:
+        break;
+    }
+    return QCoreApplication::translate("GameReport", "noch %n bis 21", nullptr, state.left());
 }
 
 QString gameStatus(const Game &game, const QString &buttonCaption)
 {
     const QString prompt = turnPrompt(game, buttonCaption);
-    if (const auto &round = game.lastRound())
-        return roundInWords(game, *round) + QLatin1Char(' ') + prompt;
-    const QString round = QCoreApplication::translate("GameReport", "Runde %1: ").arg(game.round());
+    // The turn that closed a round is told with the round's result.
+    if (const auto &round = game.lastRound()) {
+        const int closing = game.previousSeat();
+        const QString turn = closing != 0 && game.sheet(closing) ? turnInWords(game, closing) + QLatin1Char(' ') : QString();
+        return turn + roundInWords(game, *round) + QLatin1Char(' ') + prompt;
+    }
+    const QString round = QCoreApplication::translate("GameReport", "Runde %1:").arg(game.round());
     const int previous = game.previousSeat();
     if (previous == 0 || !game.sheet(previous))
-        return round + prompt;
-    return round + QStringLiteral("%1: %2. ").arg(nameOf(game, previous), sumInWords(game.sheet(previous)->total)) + prompt;
-}
-
-QString leftInWords(int total)
-{
-    if (total == kTarget)
-        return QCoreApplication::translate("GameReport", "genau 21");
-    if (total > kTarget)
-        return QCoreApplication::translate("GameReport", "über 21");
-    return QCoreApplication::translate("GameReport", "noch %1 bis 21").arg(kTarget - total);
+        return round + QLatin1Char(' ') + prompt;
+    return round + QLatin1Char(' ') + turnInWords(game, previous) + QLatin1Char(' ') + prompt;
 }
 
 QString throwInWords(int throwNo, const ThrowSheet &sheet)
@@ -94,24 +126,37 @@ QString throwInWords(int throwNo, const ThrowSheet &sheet)
     for (const int pips : sheet.dice[static_cast<std::size_t>(throwNo - 1)]) {
         if (pips == 0)
             continue;
-        faces << QString::number(pips);
+        faces << QLocale().toString(pips);
         sum += pips;
     }
-    const QString said = QCoreApplication::translate("GameReport", "%1. Wurf: %2 = %3; zusammen %4")
-                             .arg(throwNo)
-                             .arg(faces.join(QStringLiteral(", ")))
-                             .arg(sum)
-                             .arg(sheet.total);
-    // As the total's box shows it: lime at 21 only from the third throw on, red over 21.
-    switch (turnTotalColour(sheet.total, throwNo)) {
-    case SumColour::Lime:
-        return said + QCoreApplication::translate("GameReport", ", genau 21");
-    case SumColour::Red:
-        return said + QCoreApplication::translate("GameReport", ", über 21");
-    case SumColour::Default:
-        break;
+    return QCoreApplication::translate("GameReport", "%1. Wurf: %2 = %3; zusammen %4; %5")
+        .arg(throwNo)
+        .arg(faces.join(QStringLiteral(", ")))
+        .arg(QLocale().toString(sum), QLocale().toString(sheet.total),
+             standingInWords(totalState(sheet.total, throwNo)));
+}
+
+QString throwsInWords(const ThrowSheet &sheet)
+{
+    QStringList throws;
+    for (const auto &row : sheet.dice) {
+        QStringList faces;
+        for (const int pips : row)
+            if (pips != 0)
+                faces << QLocale().toString(pips);
+        if (!faces.isEmpty())
+            throws << faces.join(QStringLiteral(", "));
     }
-    if (sheet.total < kTarget)
-        return said + QStringLiteral("; ") + leftInWords(sheet.total);
-    return said;
+    return throws.join(QStringLiteral("; "));
+}
+
+QString percentInWords(int percent)
+{
+    //: A whole percent; German puts a (non-breaking) space before the sign, English none.
+    return QCoreApplication::translate("GameReport", "%1 %").arg(QLocale().toString(percent));
+}
+
+QString pointsInWords(int points)
+{
+    return QCoreApplication::translate("GameReport", "%n Punkte", nullptr, points);
 }

@@ -4,18 +4,29 @@
 
 class Game;
 struct ThrowSheet;
+struct TotalState;
 
-// What the table tells the players in words: on its status line, and to screen readers.
+// What the game tells the players in words: on the table's status line, in the dice windows,
+// and to screen readers. Counted words are the translation's plural forms.
 
 // Where the game stands: the result of the turn or the round just ended, then the prompt.
 QString gameStatus(const Game &game, const QString &buttonCaption);
 
-// A round sum in words, with 21 and over 21 said, not only shown by colour.
-QString sumInWords(int sum);
+// A sum with where it stands: "14 Augen", "21 Augen, genau 21", "24 Augen, über 21".
+QString sumInWords(const TotalState &state);
 
-// What is left of a turn's way to 21: "noch 7 bis 21", "genau 21", "über 21".
-QString leftInWords(int total);
+// Where a turn's total stands, as the dice windows show it beside the total: "noch 7 bis 21",
+// "genau 21", "21 – ein dritter Wurf muss noch sein", "über 21".
+QString standingInWords(const TotalState &state);
 
-// One throw of a rolling turn: "2. Wurf: 5, 6, 3 = 14; zusammen 20; noch 1 bis 21", with
-// ", über 21" or ", genau 21" where the total's colour says so.
+// One throw of a rolling turn: "2. Wurf: 5, 6, 3 = 14; zusammen 20; noch 1 bis 21".
 QString throwInWords(int throwNo, const ThrowSheet &sheet);
+
+// The pips of every throw of a turn: "5, 6, 3; 4, 2; 1".
+QString throwsInWords(const ThrowSheet &sheet);
+
+// A whole percent in the game's language: "83 %" in German, "83%" in English.
+QString percentInWords(int percent);
+
+// Points in words: "1 Punkt", "3 Punkte".
+QString pointsInWords(int points);

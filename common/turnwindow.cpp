@@ -1,6 +1,5 @@
 #include "turnwindow.h"
 
-#include "describe.h"
 #include "errorreport.h"
 #include "screenfit.h"
 
@@ -29,6 +28,7 @@ void TurnWindow::setVisible(bool visible)
         m_looksApplied = true;
         applyLooks();
         keepTheKeyboard();
+        showThrower();
     }
     if (visible && !isVisible()) {
         belongToOwner();
@@ -141,22 +141,34 @@ void TurnWindow::placeOnScreen()
 
 void TurnWindow::setThrower(const QString &name)
 {
-    const QString text = tr("Am Zug: %1").arg(name);
-    if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
-        label->setText(text);
-    describe(this, text);
+    // A screen reader reads the line out as the window opens, once.
+    m_thrower = tr("Am Zug: %1").arg(name);
+    showThrower();
+}
+
+void TurnWindow::showThrower()
+{
+    // A long name ends in "…" where it is shown, in the window's own font; the tip and a screen
+    // reader have it whole.
+    auto *label = findChild<QLabel *>(QStringLiteral("laPlayer"));
+    if (!label)
+        return;
+    const QString shown = label->fontMetrics().elidedText(m_thrower, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == m_thrower ? QString() : m_thrower);
+    label->setAccessibleName(m_thrower);
 }
 
 void TurnWindow::reject()
 {
 }
 
-void TurnWindow::runTurn(const std::function<void()> &ended)
+void TurnWindow::runTurn()
 {
-    m_ended = ended;
+    m_turnRunning = true;
     m_failure = nullptr;
     exec();
-    m_ended = nullptr;
+    m_turnRunning = false;
     if (m_failure)
         std::rethrow_exception(std::exchange(m_failure, nullptr));
 }
@@ -165,9 +177,9 @@ void TurnWindow::done(int result)
 {
     // The turn's outcome is shown before the window closes: the window that the focus then
     // returns to is up to date, and a screen reader hears the new state, once.
-    if (auto ended = std::exchange(m_ended, nullptr)) {
+    if (std::exchange(m_turnRunning, false)) {
         try {
-            ended();
+            Q_EMIT turnEnded(sheet());
         } catch (...) {
             m_failure = std::current_exception();
         }

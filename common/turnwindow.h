@@ -1,9 +1,10 @@
 #pragma once
 
+#include "throwsheet.h"
+
 #include <QDialog>
 
 #include <exception>
-#include <functional>
 
 // A modal window for one seat's turn: it is left only through its own "Fertig" (Escape, the
 // window manager's close and shortcuts are refused), and it starts afresh at every showing, at
@@ -20,9 +21,17 @@ public:
     // The name of the seat that throws, shown in the window while it is its turn.
     void setThrower(const QString &name);
 
-    // Shows the window modally for one turn. ended runs when the turn is over, while the window
-    // is still open; should it fail, its failure is thrown from here once the window has closed.
-    void runTurn(const std::function<void()> &ended);
+    // Shows the window modally for one turn and returns when it has closed. Should a receiver of
+    // turnEnded fail, its failure is thrown from here once the window has closed.
+    void runTurn();
+
+    // The turn thrown in the last showing.
+    virtual ThrowSheet sheet() const = 0;
+
+Q_SIGNALS:
+    // The turn is over, while the window is still open: the table shows the turn and its outcome
+    // before the focus returns to it.
+    void turnEnded(const ThrowSheet &sheet);
 
 public Q_SLOTS:
     void reject() override;
@@ -44,8 +53,10 @@ private:
     void refuseMinimising();
     void keepTheKeyboard();
     void passEnterToDefaultButton();
+    void showThrower();
 
     bool m_looksApplied = false;
-    std::function<void()> m_ended;
+    QString m_thrower;
+    bool m_turnRunning = false;
     std::exception_ptr m_failure;
 };

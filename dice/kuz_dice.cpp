@@ -1,7 +1,7 @@
 #include "kuz_dice.h"
 #include "ui_kuz_dice.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "dicepicture.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -11,7 +11,10 @@
 #include "throwing.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int kTickMs = 100;
@@ -35,9 +38,11 @@ TfDice::TfDice(QWidget *parent)
     connect(ui->btStop, &QPushButton::clicked, this, guardedSlot(this, &TfDice::btStopClick));
     connect(ui->btDone, &QPushButton::clicked, this, guardedSlot(this, &TfDice::btDoneClick));
     const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 3; ++n) {
         connect(radios[static_cast<std::size_t>(n - 1)], &QRadioButton::toggled, this,
                 [this, n] { guarded([&] { rbDicesChange(n); }); });
+        radios[static_cast<std::size_t>(n - 1)]->installEventFilter(this);
+    }
 
     imDices = {ui->imDice1, ui->imDice2, ui->imDice3};
     // For screen readers; a die's description says its pips.
@@ -45,6 +50,14 @@ TfDice::TfDice(QWidget *parent)
         imDices[static_cast<std::size_t>(p - 1)]->setAccessibleName(tr("Würfel %1").arg(p));
     ui->edScore->setAccessibleName(tr("Augen dieses Wurfs"));
     ui->edTotal->setAccessibleName(tr("Augen aller Würfe"));
+    // Labels of controls: a screen reader then does not read them out on their own as the
+    // window opens, before what they label.
+    ui->laTotal->setBuddy(ui->edTotal);
+    ui->laLeft->setBuddy(ui->edTotal);
+    ui->laDiceChoice->setBuddy(ui->rbDices1);
+    ui->laChance1->setBuddy(ui->rbDices1);
+    ui->laChance2->setBuddy(ui->rbDices2);
+    ui->laChance3->setBuddy(ui->rbDices3);
 }
 
 TfDice::~TfDice() = default;
@@ -58,7 +71,9 @@ void TfDice::applyLooks()
     for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3})
         setPixelFont(radio, 16);
     setPixelFont(ui->laDiceChoice, 16, true);
-    setPixelFont(ui->laLeft, 17);
+    for (QLabel *chance : {ui->laChance1, ui->laChance2, ui->laChance3})
+        setPixelFont(chance, 14);
+    setPixelFont(ui->laLeft, 16);
 }
 
 void TfDice::setDiceMethod(DiceMethod method)
@@ -101,7 +116,6 @@ void TfDice::FormActivate()
     describe(ui->btRoll, QString());
     ui->laLeft->clear();
     ui->rbDices3->setChecked(true);
-    radiosTakeFocus(true);
     showControls();
     ui->btRoll->setFocus();
     if (bAutoThrow)
@@ -110,6 +124,7 @@ void TfDice::FormActivate()
 
 void TfDice::showControls()
 {
+    showDiceChoiceFocus(); // before "Würfeln" is disabled, which passes its focus on
     ui->btRoll->setEnabled(m_throw.mayThrow());
     ui->btDone->setEnabled(m_throw.mayFinish());
     // A disabled "Fertig" says why, to the eye and to a screen reader.
@@ -129,16 +144,24 @@ void TfDice::showControls()
 
 void TfDice::showChances()
 {
-    // What each choice risks, to the eye on hovering and to a screen reader at the button, for
-    // as long as a next throw may be chosen.
+    // What each choice risks, under the choice, for as long as a next throw may be chosen.
     const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
+    const std::array labels{ui->laChance1, ui->laChance2, ui->laChance3};
     for (int n = 1; n <= 3; ++n) {
         QRadioButton *radio = radios[static_cast<std::size_t>(n - 1)];
-        QString chance;
-        if (m_throw.mayThrow() && radio->isEnabled())
-            chance = tr("Chance, bei 21 oder darunter zu bleiben: %1 %").arg(wholePercent(m_throw.chanceToStay(n)));
-        radio->setToolTip(chance);
-        describe(radio, chance);
+        QString shown;
+        QString said;
+        if (m_throw.mayThrow() && radio->isEnabled()) {
+            const QString percent = percentInWords(wholePercent(m_throw.chanceToStay(n)));
+            shown = tr("Chance: %1").arg(percent);
+            said = tr("Chance, bei 21 oder darunter zu bleiben: %1").arg(percent);
+        }
+        // A screen reader reads the label, whole, with the choice it labels; a tip of the choice
+        // would be read to it once more.
+        QLabel *label = labels[static_cast<std::size_t>(n - 1)];
+        label->setText(shown);
+        label->setToolTip(said);
+        label->setAccessibleName(said);
     }
 }
 
@@ -148,17 +171,55 @@ void TfDice::btRollClick()
         bPictureReported = false;
         tiRoll->start();
     }
-    // "Würfeln" is disabled while the dice roll; its focus must not jump to a radio button
-    // meanwhile, also not when the window is activated during the roll ("Stopp" takes it
-    // where it can be pressed, otherwise nothing holds it until the throw has ended).
-    radiosTakeFocus(!m_throw.rolling());
     showControls();
 }
 
-void TfDice::radiosTakeFocus(bool take)
+void TfDice::showDiceChoiceFocus()
 {
-    for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3})
-        radio->setFocusPolicy(take ? Qt::StrongFocus : Qt::NoFocus);
+    // The dice choice is one stop of the keyboard's way through the window, at the checked
+    // button; the arrow keys choose within it. While the dice roll it takes no focus at all, so
+    // that the focus of a disabled "Würfeln" cannot jump to it, also not when the window is
+    // activated during the roll ("Stopp" takes it where it can be pressed).
+    for (QRadioButton *radio : {ui->rbDices1, ui->rbDices2, ui->rbDices3}) {
+        Qt::FocusPolicy policy = Qt::NoFocus;
+        if (!m_throw.rolling())
+            policy = radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus;
+        radio->setFocusPolicy(policy);
+    }
+}
+
+bool TfDice::eventFilter(QObject *watched, QEvent *event)
+{
+    // Arrow keys in the dice choice choose the next or previous enabled number of dice.
+    const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
+    const auto it = std::find(radios.begin(), radios.end(), watched);
+    if (it != radios.end() && event->type() == QEvent::KeyPress) {
+        int step = 0;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        default:
+            break;
+        }
+        if (step != 0) {
+            for (auto i = (it - radios.begin()) + step; i >= 0 && i < 3; i += step) {
+                QRadioButton *next = radios[static_cast<std::size_t>(i)];
+                if (next->isEnabled()) {
+                    next->setChecked(true);
+                    next->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return TurnWindow::eventFilter(watched, event);
 }
 
 void TfDice::btStopClick()
@@ -210,27 +271,34 @@ void TfDice::showFaces()
 
 void TfDice::showThrowEnded()
 {
-    setNumber(ui->edScore, m_throw.throwSum());
-    setNumber(ui->edTotal, m_throw.total());
-    setSumColour(ui->edTotal, turnTotalColour(m_throw.total(), m_throw.throwNo()));
-    describe(ui->edTotal, sumInWords(m_throw.total()));
-    ui->laLeft->setText(leftInWords(m_throw.total()));
-    for (int p = 0; p < m_throw.dice(); ++p)
-        describe(imDices[static_cast<std::size_t>(p)], pipsInWords(m_throw.faces()[static_cast<std::size_t>(p)]));
-    radiosTakeFocus(true);
+    const TotalState state = totalState(m_throw.total(), m_throw.throwNo());
     // The throw in words, on both buttons that can take the focus after it.
     m_result = throwInWords(m_throw.throwNo(), m_throw.sheet());
     describe(ui->btRoll, m_result);
     showControls();
 
-    // Keyboard play: Enter goes on with a required throw, and after that finishes the turn.
+    // Keyboard play: Enter goes on with a required throw, and after that finishes the turn. The
+    // focus moves before the numbers change, so that a screen reader does not read them out on
+    // their own; it hears the throw from the button the focus moves to, or, where the focus
+    // stays, announced.
     QWidget *next = nullptr;
     if (ui->btRoll->isEnabled() && !ui->btDone->isEnabled())
         next = ui->btRoll;
     else if (ui->btDone->isEnabled())
         next = ui->btDone;
+    const bool focusStays = !next || screenReaderIsAt(next);
     if (next)
         next->setFocus();
+    if (focusStays)
+        announce(m_result);
+
+    setNumber(ui->edScore, m_throw.throwSum());
+    setNumber(ui->edTotal, m_throw.total());
+    setSumColour(ui->edTotal, state.colour());
+    describe(ui->edTotal, sumInWords(state));
+    ui->laLeft->setText(standingInWords(state));
+    for (int p = 0; p < m_throw.dice(); ++p)
+        describe(imDices[static_cast<std::size_t>(p)], pipsInWords(m_throw.faces()[static_cast<std::size_t>(p)]));
 }
 
 void TfDice::rbDicesChange(int dice)
@@ -238,6 +306,7 @@ void TfDice::rbDicesChange(int dice)
     const std::array radios{ui->rbDices1, ui->rbDices2, ui->rbDices3};
     if (radios[static_cast<std::size_t>(dice - 1)]->isChecked())
         m_throw.chooseDice(dice);
+    showDiceChoiceFocus();
 }
 
 void TfDice::btDoneClick()

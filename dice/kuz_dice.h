@@ -33,12 +33,13 @@ public:
     void setAutoThrow(bool autoThrow);
 
     // The turn thrown in the last showing.
-    ThrowSheet sheet() const;
+    ThrowSheet sheet() const override;
 
 protected:
     void FormActivate() override;
     void applyLooks() override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class RollingWindowDriver; // steps the animation in tests, tick by tick
@@ -52,7 +53,7 @@ private:
     void showThrowEnded();
     void showControls();
     void showChances();
-    void radiosTakeFocus(bool take);
+    void showDiceChoiceFocus();
 
     std::unique_ptr<Ui::TfDice> ui;
     QTimer *tiRoll = nullptr;

@@ -1,7 +1,7 @@
 #include "kuz_dice2.h"
 #include "ui_kuz_dice2.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "entryrules.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -46,7 +46,8 @@ void TfDice2::applyLooks()
     setBackground(ui->edHelp, cream());
     setPixelFont(ui->laRefused, 15);
     setPixelFont(ui->edTotal, 20, true);
-    setPixelFont(ui->laLeft, 17);
+    setPixelFont(ui->laLeft, 16);
+    setPixelFont(ui->laChances, 15);
     for (int t = 1; t <= 4; ++t) {
         for (int d = 1; d <= 3; ++d)
             setPixelFont(dieBox(t, d), 20);
@@ -128,22 +129,33 @@ void TfDice2::CheckEntry(int throwNo, int die)
     const auto t = static_cast<std::size_t>(throwNo - 1);
     const auto d = static_cast<std::size_t>(die - 1);
 
-    const int pips = pipsOfEntry(box->text().toStdU16String());
+    const QString typed = box->text();
+    const int pips = pipsOfEntry(typed.toStdU16String());
     if (pips < 0) {
         box->clear(); // refused: runs CheckEntry again for the empty box
-        showRefusal(box, tr("Nur 1 bis 6: so viele Augen zeigt ein Würfel."));
+        refuse(box, typed, tr("Nur 1 bis 6: so viele Augen zeigt ein Würfel."));
         return;
     }
     iSheet[t][d] = pips;
     if (pips > 0 && !entryInOrder(iSheet, throwNo, die)) {
         box->clear();
-        showRefusal(box, tr("Erst die Würfel links davon und die Würfe davor eintragen."));
+        refuse(box, typed, tr("Erst die Würfel links davon und die Würfe davor eintragen."));
         return;
     }
     if (pips > 0)
         showRefusal(nullptr, QString()); // a good entry: the last refusal no longer applies
     setNumber(edDices[t][3], sumOfThrow(iSheet, throwNo));
     showTotal();
+    // The screen reader has echoed the key; what it did to the throw and the total follows.
+    if (pips > 0)
+        announce(throwInWords(throwNo, {iSheet, sumOfPips(iSheet)}));
+}
+
+void TfDice2::refuse(QLineEdit *box, const QString &typed, const QString &why)
+{
+    showRefusal(box, why);
+    // The screen reader has just echoed the key as if it were taken.
+    announce(tr("%1 gilt nicht. %2").arg(typed, why));
 }
 
 void TfDice2::showTotal()
@@ -151,16 +163,32 @@ void TfDice2::showTotal()
     // The running total in the table's colours, and in words what is left or that 21 is
     // reached or passed; nothing before the first pip.
     const int total = sumOfPips(iSheet);
+    const TotalState state = totalState(total, throwsMade(iSheet));
     if (total == 0) {
         ui->edTotal->clear();
         ui->laLeft->clear();
         describe(ui->edTotal, QString());
     } else {
         setNumber(ui->edTotal, total);
-        ui->laLeft->setText(leftInWords(total));
-        describe(ui->edTotal, sumInWords(total));
+        ui->laLeft->setText(standingInWords(state));
+        describe(ui->edTotal, sumInWords(state));
     }
-    setSumColour(ui->edTotal, roundSumColour(total));
+    setSumColour(ui->edTotal, state.colour());
+    showChances(state);
+}
+
+void TfDice2::showChances(const TotalState &state)
+{
+    // Real dice are chosen on the table: what each choice risks, once the first throw is in and
+    // while another throw may follow.
+    const bool firstThrowIn = iSheet[0][2] > 0;
+    QString chances;
+    if (firstThrowIn && state.kind == TotalState::Kind::Below && throwsMade(iSheet) < kMaxThrows) {
+        const auto percent = [&](int dice) { return percentInWords(wholePercent(chanceToStayAtMost21(state.total, dice))); };
+        chances = tr("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3")
+                      .arg(percent(1), percent(2), percent(3));
+    }
+    ui->laChances->setText(chances);
 }
 
 void TfDice2::showRefusal(QLineEdit *box, const QString &why)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLineEdit;
+struct TotalState;
 namespace Ui {
 class TfDice2;
 }
@@ -23,7 +24,7 @@ public:
     ~TfDice2() override;
 
     // The turn entered in the last showing; its total is set only by a successful "Fertig".
-    ThrowSheet sheet() const;
+    ThrowSheet sheet() const override;
 
 protected:
     void FormActivate() override;
@@ -36,8 +37,11 @@ private:
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
     void showTotal();
+    void showChances(const TotalState &state);
     // Says why box dropped what was typed; nullptr and an empty text take the last word back.
     void showRefusal(QLineEdit *box, const QString &why);
+    // Refuses what was typed into box, saying why, also to a screen reader.
+    void refuse(QLineEdit *box, const QString &typed, const QString &why);
     QLineEdit *dieBox(int throwNo, int die) const;
 
     std::unique_ptr<Ui::TfDice2> ui;

@@ -4,18 +4,28 @@
 #include <utility>
 #include <vector>
 
-SumColour roundSumColour(int total)
+SumColour TotalState::colour() const
 {
-    if (total == kTarget)
+    switch (kind) {
+    case Kind::Reached:
         return SumColour::Lime;
-    return total > kTarget ? SumColour::Red : SumColour::Default;
+    case Kind::Over:
+        return SumColour::Red;
+    case Kind::Below:
+    case Kind::ThrowStillDue:
+        break;
+    }
+    return SumColour::Default;
 }
 
-SumColour turnTotalColour(int total, int throwNo)
+TotalState totalState(int total, int throwsEnded)
 {
-    if (total == kTarget && throwNo >= 3)
-        return SumColour::Lime;
-    return total > kTarget ? SumColour::Red : SumColour::Default;
+    using Kind = TotalState::Kind;
+    if (total > kTarget)
+        return {Kind::Over, total};
+    if (total < kTarget)
+        return {Kind::Below, total};
+    return {throwsEnded >= kRequiredThrows ? Kind::Reached : Kind::ThrowStillDue, total};
 }
 
 bool mayThrowAgain(int total, int throwNo)
@@ -25,7 +35,7 @@ bool mayThrowAgain(int total, int throwNo)
 
 bool mayFinish(int total, int throwNo)
 {
-    return throwNo >= 3 || total > kTarget;
+    return throwNo >= kRequiredThrows || total > kTarget;
 }
 
 double chanceToStayAtMost21(int total, int dice)

@@ -5,13 +5,38 @@
 inline constexpr int kTarget = 21;   // the sum to reach; above it a seat is bust
 inline constexpr int kMaxThrows = 4;
 
+inline constexpr int kRequiredThrows = 3; // a turn below 22 has at least three throws
+
 enum class SumColour { Default, Lime, Red };
 
-// The table's round-sum box: lime at exactly 21, red above, by the total alone.
-SumColour roundSumColour(int total);
+// Where a turn's total stands after some of its throws have ended. Every window takes its
+// colours and its words for a total from this one description.
+struct TotalState
+{
+    enum class Kind {
+        Below,        // under 21, with left() pips to go
+        Reached,      // exactly 21, and the turn may end
+        ThrowStillDue, // exactly 21 after one or two throws: a third throw must still be made
+        Over,         // over 21: out of the round
+    };
+    Kind kind = Kind::Below;
+    int total = 0;
 
-// The rolling window's total: lime at exactly 21 only from the third throw on, red above 21.
-SumColour turnTotalColour(int total, int throwNo);
+    int left() const { return kTarget - total; }
+    // Lime at a 21 that stands, red over 21; a 21 with a throw still due is not yet one.
+    SumColour colour() const;
+    friend bool operator==(const TotalState &, const TotalState &) = default;
+};
+
+// A total after throwsEnded throws of one turn.
+TotalState totalState(int total, int throwsEnded);
+
+// The total of a finished turn, as the table shows it: it ended with at least three throws or
+// over 21, so no throw is due.
+inline TotalState finishedTurnState(int total)
+{
+    return totalState(total, kMaxThrows);
+}
 
 // After throw throwNo has ended: may the person throw once more?
 bool mayThrowAgain(int total, int throwNo);

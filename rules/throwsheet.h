@@ -24,3 +24,23 @@ constexpr std::int32_t sumOfPips(const Pips &dice)
             sum += v;
     return sum;
 }
+
+// The throws made in a sheet: the rows with at least one die.
+constexpr int throwsMade(const Pips &dice)
+{
+    int made = 0;
+    for (const auto &row : dice)
+        if (row[0] != 0 || row[1] != 0 || row[2] != 0)
+            ++made;
+    return made;
+}
+
+// The total after the first throws of a sheet.
+constexpr std::int32_t totalAfter(const Pips &dice, int throws)
+{
+    std::int32_t sum = 0;
+    for (int t = 0; t < throws && t < static_cast<int>(dice.size()); ++t)
+        for (const std::int32_t v : dice[static_cast<std::size_t>(t)])
+            sum += v;
+    return sum;
+}

@@ -1,7 +1,7 @@
 #include "kuz_main.h"
 #include "ui_kuz_main.h"
 
-#include "describe.h"
+#include "screenreader.h"
 #include "dicepicture.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -14,16 +14,19 @@
 #include "turnsource.h"
 #include "version.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QFrame>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QtMath>
 #include <QStatusBar>
@@ -39,9 +42,16 @@ constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
 constexpr int kRulesHeight = 136;
 
-// Why a name was refused, for the person who typed it.
-QString refusalInWords(NameRefusal why, const QString &name, int clashSeat)
+// A name in quotes is kept on one line.
+QString unbroken(QString name)
 {
+    return name.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+}
+
+// Why a name was refused, for the person who typed it.
+QString refusalInWords(NameRefusal why, const QString &offered, int clashSeat)
+{
+    const QString name = unbroken(offered);
     switch (why) {
     case NameRefusal::Empty:
         return TfKuz::tr("Ein Name darf nicht leer sein.");
@@ -302,6 +312,19 @@ void TfKuz::connectHandlers()
     const QKeySequence quit(QKeySequence::Quit);
     ui->mGameExit->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
     ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    // F10 opens the menu bar at its first menu, as on GNOME: a key without a modifier, which a
+    // screen reader's replay of keys cannot spoil as it can an Alt chord.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        // As a tap of Alt does: the menu bar takes the keyboard, and gives it back where it was
+        // once a command is chosen or the menu is left.
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QCoreApplication::sendEvent(focus, &release);
+        menuBar()->setActiveAction(ui->mGame->menuAction());
+    });
     onTrigger(ui->mGameNew, &TfKuz::mGameNewClick);
     onTrigger(ui->mGameExit, &TfKuz::mGameExitClick);
     onTrigger(ui->mSettingsPlayers2, &TfKuz::mSettingsPlayers2Click);
@@ -349,6 +372,18 @@ void TfKuz::changeEvent(QEvent *event)
 
 bool TfKuz::eventFilter(QObject *watched, QEvent *event)
 {
+    // A name box reached with Tab selects its name; Qt 6.4 tells a screen reader that selection
+    // one letter short ("Compute selected"), and its end as a change of its own. While a screen
+    // reader listens, the box is entered with the cursor after the name instead.
+    if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(box, &plain);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
@@ -413,6 +448,37 @@ void TfKuz::mGameNewClick()
     showSeatsInPlay();
     showStatus();
     showTurn();
+    // The focus may already be on the roll button, which then says nothing new.
+    if (isVisible())
+        announceAfterFocusMoves(newGameInWords());
+}
+
+QString TfKuz::newGameInWords() const
+{
+    return tr("Neues Spiel.") + QLatin1Char(' ') + laStatus->text();
+}
+
+QString TfKuz::settingInWords(const QAction *item) const
+{
+    // "Würfelmethode: „Echte Würfel“." or "„1. Wurf automatisch“ ist aus.", then what it does.
+    const QString name = QString(item->text()).remove(QLatin1Char('&'));
+    QString said;
+    if (item == ui->mSettingsPlayersComputer && !item->isChecked()) {
+        said = tr("„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.").arg(name);
+        return said;
+    } else if (item == ui->mSettingsDicesAuto && !item->isChecked()) {
+        said = tr("„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.").arg(name);
+        return said;
+    } else if (item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto) {
+        said = tr("„%1“ ist an.").arg(name);
+    } else {
+        QString group;
+        for (const QObject *shownIn : item->associatedObjects())
+            if (const auto *menu = qobject_cast<const QMenu *>(shownIn))
+                group = QString(menu->title()).remove(QLatin1Char('&'));
+        said = tr("%1: „%2“.").arg(group, name);
+    }
+    return said + QLatin1Char(' ') + item->statusTip();
 }
 
 void TfKuz::mGameExitClick()
@@ -478,8 +544,9 @@ void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
     }
     QLineEdit *box = edScores[at(seat)];
     setNumber(box, total);
-    setSumColour(box, roundSumColour(total));
-    describe(box, sumInWords(total));
+    const TotalState state = finishedTurnState(total);
+    setSumColour(box, state.colour());
+    describe(box, sumInWords(state));
 }
 
 // --- Showing the game --------------------------------------------------------------------
@@ -536,10 +603,7 @@ void TfKuz::showPoints()
             setNumber(edTotals[at(seat)], *points);
         else
             edTotals[at(seat)]->clear();
-        QString said;
-        if (points)
-            said = *points == 1 ? tr("1 Punkt") : tr("%1 Punkte").arg(*points);
-        describe(edTotals[at(seat)], said);
+        describe(edTotals[at(seat)], points ? pointsInWords(*points) : QString());
     }
 }
 
@@ -582,6 +646,7 @@ void TfKuz::showStatus()
 void TfKuz::showName(int seat)
 {
     nameBox(seat)->setText(QString::fromStdU16String(m_game.name(seat)));
+    nameBox(seat)->setCursorPosition(0); // a long name is shown from its start
 }
 
 // --- Settings ----------------------------------------------------------------------------
@@ -593,6 +658,7 @@ void TfKuz::mSettingsPlayers2Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayers2) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::mSettingsPlayers3Click()
@@ -602,6 +668,7 @@ void TfKuz::mSettingsPlayers3Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayers3) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::mSettingsPlayersComputerClick()
@@ -611,6 +678,7 @@ void TfKuz::mSettingsPlayersComputerClick()
     showSettings();
     showName(1);
     ui->mGameNew->trigger();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayersComputer) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::selectDiceMethod(DiceMethod method)
@@ -618,6 +686,9 @@ void TfKuz::selectDiceMethod(DiceMethod method)
     m_game.setDiceMethod(method);
     showSettings();
     showStatus();
+    for (QAction *item : {ui->mSettingsDicesApp, ui->mSettingsDicesInt, ui->mSettingsDicesReal})
+        if (item->isChecked())
+            announceAfterFocusMoves(settingInWords(item));
 }
 
 void TfKuz::mSettingsDicesAutoClick()
@@ -626,6 +697,7 @@ void TfKuz::mSettingsDicesAutoClick()
     m_game.setAutoFirstThrow(ui->mSettingsDicesAuto->isChecked());
     showSettings();
     showStatus();
+    announceAfterFocusMoves(settingInWords(ui->mSettingsDicesAuto));
 }
 
 void TfKuz::selectScoring(int mode)
@@ -633,6 +705,9 @@ void TfKuz::selectScoring(int mode)
     m_game.setScoringMode(mode);
     showSettings();
     showStatus();
+    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
+    if (m_game.scoringMode() == mode)
+        announceAfterFocusMoves(settingInWords(scoring[at(mode)]));
 }
 
 void TfKuz::edPlayerEditingDone(int seat)
@@ -646,14 +721,17 @@ void TfKuz::edPlayerEditingDone(int seat)
     int clash = 0;
     const bool accepted = m_game.rename(seat, offered.toStdU16String(), &why, &clash);
     showStatus();
-    if (accepted)
+    if (accepted) {
+        if (!nameBox(seat)->hasFocus())
+            nameBox(seat)->setCursorPosition(0); // read from its start once it is typed
         return;
+    }
     showName(seat); // the stored name, back in the box
     bRefusingName = true;
     QMessageBox message(QMessageBox::Warning, tr("Eingabefehler"),
                         tr("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
     message.setInformativeText(refusalInWords(why, offered, clash) + QLatin1Char(' ')
-                               + tr("Es bleibt beim Namen „%1“.").arg(nameBox(seat)->text()));
+                               + tr("Es bleibt beim Namen „%1“.").arg(unbroken(nameBox(seat)->text())));
     message.exec();
     bRefusingName = false;
 }

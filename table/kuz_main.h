@@ -79,6 +79,9 @@ private:
     // The table's height with its rules wrapped to width, which it sets them to.
     int tableHeightFor(int width);
     void describeForScreenReaders();
+    // What a screen reader is told of a new game and of a setting chosen.
+    QString newGameInWords() const;
+    QString settingInWords(const QAction *item) const;
 
     // Showing the game.
     void showRoundCleared(); // round sums, their colours and all dice pictures; the points stay

@@ -2,6 +2,8 @@
 
 #include "throwsheet.h"
 
+#include <QMetaObject>
+
 #include <functional>
 
 class Game;
@@ -27,9 +29,16 @@ class DiceWindowTurns : public TurnSource
 {
 public:
     DiceWindowTurns(TfDice *dice, TfDice2 *dice2);
+    ~DiceWindowTurns() override;
+    DiceWindowTurns(const DiceWindowTurns &) = delete;
+    DiceWindowTurns &operator=(const DiceWindowTurns &) = delete;
+
     void takeTurn(const Game &game, const TurnEnded &ended) override;
 
 private:
     TfDice *fDice;
     TfDice2 *fDice2;
+    TurnEnded m_ended; // the turn under way's
+    QMetaObject::Connection m_diceEnded;
+    QMetaObject::Connection m_dice2Ended;
 };

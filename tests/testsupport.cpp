@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "language.h"
+
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_main.h"
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QImageReader>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -49,6 +52,9 @@ MessageCatcher::~MessageCatcher()
 
 void TableFixture::openWindows()
 {
+    // German speaks through its own file too, for its singular forms, as in the program.
+    if (!qApp->findChild<QTranslator *>())
+        installGameTranslation(*qApp, Language::German);
     windows = createWindows();
     Random::seed(2026);
     table()->show();

@@ -263,8 +263,9 @@ void TestDiceWindow::turnsFollowTheThrowingRules()
             QCOMPARE(box("edScore")->text(), QString::number(row[0] + row[1] + row[2]));
             QCOMPARE(sheet.total, sumOfPips(sheet.dice));
             QCOMPARE(box("edTotal")->text(), QString::number(sheet.total));
-            const QColor expected = turnTotalColour(sheet.total, throwNo) == SumColour::Lime ? QColor(0, 255, 0)
-                                    : turnTotalColour(sheet.total, throwNo) == SumColour::Red
+            const SumColour colour = totalState(sheet.total, throwNo).colour();
+            const QColor expected = colour == SumColour::Lime  ? QColor(0, 255, 0)
+                                    : colour == SumColour::Red
                                         ? QColor(255, 0, 0)
                                         : QPalette().color(QPalette::Base);
             QCOMPARE(box("edTotal")->palette().color(QPalette::Base), expected);

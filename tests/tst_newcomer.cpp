@@ -97,10 +97,16 @@ void TestNewcomer::rollingWindowTellsTheRisks()
     whenModal<TfDice>([&](TfDice *dice) {
         seen << control<QLabel>(dice, "laDiceChoice")->text();
         const auto chances = [&] {
-            for (const char *name : {"rbDices1", "rbDices2", "rbDices3"}) {
-                auto *radio = control<QRadioButton>(dice, name);
-                QCOMPARE(radio->toolTip(), radio->accessibleDescription());
-                seen << radio->accessibleDescription();
+            for (const char n : {'1', '2', '3'}) {
+                auto *radio = control<QRadioButton>(dice, (QByteArray("rbDices") + n).constData());
+                // Shown under the choice, whole as its tip and to a screen reader, which reads the
+                // label with the choice it labels.
+                auto *label = control<QLabel>(dice, (QByteArray("laChance") + n).constData());
+                QCOMPARE(label->buddy(), radio);
+                QCOMPARE(radio->accessibleDescription(), QString()); // said once, with the label
+                QCOMPARE(radio->toolTip(), QString());
+                QCOMPARE(label->text().section(QStringLiteral(": "), 1), label->accessibleName().section(QStringLiteral(": "), 1));
+                seen << label->accessibleName();
             }
         };
         RollingWindowDriver::scriptThrows(dice, {{4, 4, 4}, {6, 6, 6}});
@@ -114,7 +120,7 @@ void TestNewcomer::rollingWindowTellsTheRisks()
         control<QPushButton>(dice, "btDone")->click();
     });
     roll(2)->click();
-    const QString chance = say("Chance, bei 21 oder darunter zu bleiben: %1 %", "Chance to stay at 21 or under: %1 %");
+    const QString chance = say("Chance, bei 21 oder darunter zu bleiben: %1\u00a0%", "Chance to stay at 21 or under: %1%");
     QCOMPARE(seen, (QStringList{say("Nächster Wurf mit:", "Next throw with:"), say("noch 9 bis 21", "9 to go to 21"),
                                 chance.arg(100), chance.arg(83), chance.arg(38), say("über 21", "over 21"), QString(),
                                 QString(), QString()}));
@@ -159,7 +165,8 @@ void TestNewcomer::entryWindowAddsUp()
         {"6", say("noch 15 bis 21", "15 to go to 21"), normal},
         {"12", say("noch 9 bis 21", "9 to go to 21"), normal},
         {"18", say("noch 3 bis 21", "3 to go to 21"), normal},
-        {"21", say("genau 21", "exactly 21"), QColor(0, 255, 0)},
+        // Two throws make 21, which does not stand yet: a third throw is due, and the colour waits.
+        {"21", say("21 – ein dritter Wurf muss noch sein", "21 – a third throw is still due"), normal},
         {"22", say("über 21", "over 21"), QColor(255, 0, 0)},
     };
     for (int i = 0; i < seen.size(); ++i) {
@@ -178,7 +185,8 @@ void TestNewcomer::tableCountsRoundsAndMarksWinners()
     };
     QVERIFY(status->text().startsWith(QStringLiteral("Runde 1: ")));
     playScripted(1, Pips{{{6, 6, 6}}}, 18); // seat 2 throws three ones first
-    QVERIFY2(status->text().startsWith(QStringLiteral("Runde 1 vorbei: Computer gewinnt")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Computer: 18 Augen (6, 6, 6). Runde 1 vorbei: Computer gewinnt")),
+             qPrintable(status->text()));
     QVERIFY(framed(1));
     QVERIFY(!framed(2));
     QCOMPARE(nameBox(1)->accessibleDescription(), QStringLiteral("Gewinnt Runde 1"));

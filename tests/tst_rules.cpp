@@ -14,6 +14,7 @@
 Q_DECLARE_METATYPE(SeatValues)
 Q_DECLARE_METATYPE(Pips)
 Q_DECLARE_METATYPE(DiceChoice)
+Q_DECLARE_METATYPE(TotalState::Kind)
 
 namespace {
 std::u16string u16(const QString &text)
@@ -94,33 +95,43 @@ void TestRules::drawScalesThe32BitOutput()
 
 void TestRules::throwingRules_data()
 {
+    using Kind = TotalState::Kind;
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("throwNo");
-    QTest::addColumn<SumColour>("windowColour");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<SumColour>("colour");
     QTest::addColumn<bool>("again");
     QTest::addColumn<bool>("finish");
-    QTest::newRow("21 after one throw") << 21 << 1 << SumColour::Default << true << false;
-    QTest::newRow("21 after two throws") << 21 << 2 << SumColour::Default << true << false;
-    QTest::newRow("21 after three throws") << 21 << 3 << SumColour::Lime << true << true;
-    QTest::newRow("21 after four throws") << 21 << 4 << SumColour::Lime << false << true;
-    QTest::newRow("20 after three throws") << 20 << 3 << SumColour::Default << true << true;
-    QTest::newRow("22 after two throws") << 22 << 2 << SumColour::Red << false << true;
-    QTest::newRow("25 after one throw") << 25 << 1 << SumColour::Red << false << true;
-    QTest::newRow("12 after four throws") << 12 << 4 << SumColour::Default << false << true;
+    QTest::newRow("21 after one throw") << 21 << 1 << Kind::ThrowStillDue << SumColour::Default << true << false;
+    QTest::newRow("21 after two throws") << 21 << 2 << Kind::ThrowStillDue << SumColour::Default << true << false;
+    QTest::newRow("21 after three throws") << 21 << 3 << Kind::Reached << SumColour::Lime << true << true;
+    QTest::newRow("21 after four throws") << 21 << 4 << Kind::Reached << SumColour::Lime << false << true;
+    QTest::newRow("20 after three throws") << 20 << 3 << Kind::Below << SumColour::Default << true << true;
+    QTest::newRow("22 after two throws") << 22 << 2 << Kind::Over << SumColour::Red << false << true;
+    QTest::newRow("25 after one throw") << 25 << 1 << Kind::Over << SumColour::Red << false << true;
+    QTest::newRow("12 after four throws") << 12 << 4 << Kind::Below << SumColour::Default << false << true;
 }
 
 void TestRules::throwingRules()
 {
     QFETCH(int, total);
     QFETCH(int, throwNo);
-    QFETCH(SumColour, windowColour);
+    QFETCH(TotalState::Kind, kind);
+    QFETCH(SumColour, colour);
     QFETCH(bool, again);
     QFETCH(bool, finish);
-    QCOMPARE(turnTotalColour(total, throwNo), windowColour);
+    const TotalState state = totalState(total, throwNo);
+    QCOMPARE(state.kind, kind);
+    QCOMPARE(state.colour(), colour);
+    QCOMPARE(state.total, total);
     QCOMPARE(mayThrowAgain(total, throwNo), again);
     QCOMPARE(mayFinish(total, throwNo), finish);
-    // On the table the number of throws plays no part.
-    QCOMPARE(roundSumColour(total), total == 21 ? SumColour::Lime : total > 21 ? SumColour::Red : SumColour::Default);
+    // The state agrees with the rules: a 21 that stands may end the turn, one with a throw due
+    // may not; over 21 always ends it.
+    if (kind == TotalState::Kind::Reached || kind == TotalState::Kind::Over)
+        QVERIFY(finish);
+    if (kind == TotalState::Kind::ThrowStillDue)
+        QVERIFY(again && !finish);
 }
 
 void TestRules::ranksFollowTheRankingTable_data()

@@ -54,13 +54,13 @@ void TestScreenReader::focusAndWordsAfterAThrow_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("onTable");
     QTest::newRow("over 21 after two throws")
-        << std::vector<std::vector<int>>{{6, 6, 6}, {2, 1, 1}} << "2. Wurf: 2, 1, 1 = 4; zusammen 22, über 21" << "btDone"
+        << std::vector<std::vector<int>>{{6, 6, 6}, {2, 1, 1}} << "2. Wurf: 2, 1, 1 = 4; zusammen 22; über 21" << "btDone"
         << "22 Augen, über 21";
     QTest::newRow("21 after two throws: a third is still due")
-        << std::vector<std::vector<int>>{{6, 6, 6}, {3}} << "2. Wurf: 3 = 3; zusammen 21" << "btRoll" << "";
+        << std::vector<std::vector<int>>{{6, 6, 6}, {3}} << "2. Wurf: 3 = 3; zusammen 21; 21 – ein dritter Wurf muss noch sein" << "btRoll" << "";
     // Enter then ends the turn instead of throwing a fourth time, which could only go over.
     QTest::newRow("21 after three throws")
-        << std::vector<std::vector<int>>{{5, 5, 5}, {3}, {3}} << "3. Wurf: 3 = 3; zusammen 21, genau 21" << "btDone"
+        << std::vector<std::vector<int>>{{5, 5, 5}, {3}, {3}} << "3. Wurf: 3 = 3; zusammen 21; genau 21" << "btDone"
         << "21 Augen, genau 21";
     QTest::newRow("under 21 after three throws")
         << std::vector<std::vector<int>>{{1, 2, 3}, {4}, {5}} << "3. Wurf: 5 = 5; zusammen 15; noch 6 bis 21" << "btDone" << "15 Augen";
@@ -205,17 +205,18 @@ void TestScreenReader::newGameGivesTheFocusToTheRollButton()
 
 void TestScreenReader::refusedNameSaysWhy_data()
 {
+    // A quoted name is kept on one line: its spaces do not break.
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<int>("seat");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("why");
-    QTest::newRow("empty") << QStringList{} << 2 << "" << "Ein Name darf nicht leer sein. Es bleibt beim Namen „Spieler 2“.";
+    QTest::newRow("empty") << QStringList{} << 2 << "" << "Ein Name darf nicht leer sein. Es bleibt beim Namen „Spieler\u00a02“.";
     QTest::newRow("another seat's name") << QStringList{} << 2 << "Computer"
-                                         << "„Computer“ ist schon der Name von Spieler 1. Es bleibt beim Namen „Spieler 2“.";
+                                         << "„Computer“ ist schon der Name von Spieler 1. Es bleibt beim Namen „Spieler\u00a02“.";
     QTest::newRow("the computer's name in seat 1") << QStringList{"mSettingsPlayersComputer"} << 1 << "Computer"
-                                                   << "„Computer“ ist dem Computer vorbehalten. Es bleibt beim Namen „Spieler 1“.";
+                                                   << "„Computer“ ist dem Computer vorbehalten. Es bleibt beim Namen „Spieler\u00a01“.";
     QTest::newRow("another seat's default name") << QStringList{} << 2 << "Spieler 3"
-                                                 << "„Spieler 3“ ist der vorgegebene Name von Spieler 3. Es bleibt beim Namen „Spieler 2“.";
+                                                 << "„Spieler\u00a03“ ist der vorgegebene Name von Spieler 3. Es bleibt beim Namen „Spieler\u00a02“.";
 }
 
 void TestScreenReader::refusedNameSaysWhy()

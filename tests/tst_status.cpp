@@ -56,21 +56,21 @@ void TestStatus::statusLineTellsTurnsAndRounds_data()
     const QString computer = QStringLiteral("Computer ist am Zug: „Würfelt...“ drücken.");
     QTest::newRow("the computer wins")
         << 2 << 1 << QList<int>{17, 19}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 17 Augen. ") + computer,
-                       QStringLiteral("Runde 1 vorbei: Computer gewinnt mit 19 Augen. Punkte: Computer +1, Spieler 2 +0. ") + seat2};
+        << QStringList{QStringLiteral("Runde 1: Spieler 2: 17 Augen (1, 1, 1). ") + computer,
+                       QStringLiteral("Computer: 19 Augen (1, 1, 1). Runde 1 vorbei: Computer gewinnt mit 19 Augen. Punkte: Computer +1, Spieler 2 +0. ") + seat2};
     QTest::newRow("a tie")
         << 2 << 1 << QList<int>{18, 18}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 18 Augen. ") + computer,
-                       QStringLiteral("Runde 1 vorbei: Computer und Spieler 2 gewinnen mit je 18 Augen. Punkte: Computer +1, Spieler 2 +1. ") + seat2};
+        << QStringList{QStringLiteral("Runde 1: Spieler 2: 18 Augen (1, 1, 1). ") + computer,
+                       QStringLiteral("Computer: 18 Augen (1, 1, 1). Runde 1 vorbei: Computer und Spieler 2 gewinnen mit je 18 Augen. Punkte: Computer +1, Spieler 2 +1. ") + seat2};
     QTest::newRow("everyone over 21")
         << 2 << 1 << QList<int>{23, 22}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 23 Augen, über 21. ") + computer,
-                       QStringLiteral("Runde 1 vorbei: alle über 21, niemand gewinnt. Punkte: Computer +0, Spieler 2 +0. ") + seat2};
+        << QStringList{QStringLiteral("Runde 1: Spieler 2: 23 Augen, über 21 (1, 1, 1). ") + computer,
+                       QStringLiteral("Computer: 22 Augen, über 21 (1, 1, 1). Runde 1 vorbei: alle über 21, niemand gewinnt. Punkte: Computer +0, Spieler 2 +0. ") + seat2};
     QTest::newRow("three seats, 21 and a bust")
         << 3 << 4 << QList<int>{21, 25, 16}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 21 Augen, genau 21. Spieler 3 ist am Zug: „Würfeln!“ drücken."),
-                       QStringLiteral("Runde 1: Spieler 3: 25 Augen, über 21. ") + computer,
-                       QStringLiteral("Runde 1 vorbei: Spieler 2 gewinnt mit 21 Augen. Über 21: Spieler 3. Punkte: Computer +1, Spieler 2 +3, Spieler 3 +0. ") + seat2};
+        << QStringList{QStringLiteral("Runde 1: Spieler 2: 21 Augen, genau 21 (1, 1, 1). Spieler 3 ist am Zug: „Würfeln!“ drücken."),
+                       QStringLiteral("Runde 1: Spieler 3: 25 Augen, über 21 (1, 1, 1). ") + computer,
+                       QStringLiteral("Computer: 16 Augen (1, 1, 1). Runde 1 vorbei: Spieler 2 gewinnt mit 21 Augen. Über 21: Spieler 3. Punkte: Computer +1, Spieler 2 +3, Spieler 3 +0. ") + seat2};
 }
 
 void TestStatus::statusLineTellsTurnsAndRounds()
@@ -98,7 +98,7 @@ void TestStatus::statusLineTellsTurnsAndRounds()
     // The next round's first turn clears the result from the line.
     turns.add(sheetOf(10));
     roll(2)->click();
-    QVERIFY(status().startsWith(QStringLiteral("Runde 2: Spieler 2: 10 Augen.")));
+    QVERIFY(status().startsWith(QStringLiteral("Runde 2: Spieler 2: 10 Augen (1, 1, 1).")));
     table()->setTurnSource(nullptr);
 }
 
@@ -115,7 +115,7 @@ void TestStatus::statusFollowsNamesAndSettings()
     item("mSettingsPlayersComputer")->trigger(); // a new game, and seat 1 is a person
     QCOMPARE(status(), QStringLiteral("Runde 1: Anna ist am Zug: „Würfeln!“ drücken."));
     playScripted(2, Pips{{{6, 6, 6}}}, 18);
-    QCOMPARE(status(), QStringLiteral("Runde 1: Anna: 18 Augen. Spieler 1 ist am Zug: „Würfeln!“ drücken."));
+    QCOMPARE(status(), QStringLiteral("Runde 1: Anna: 18 Augen (6, 6, 6). Spieler 1 ist am Zug: „Würfeln!“ drücken."));
 }
 
 void TestStatus::boxesSayWhatTheyAre()
@@ -185,13 +185,12 @@ void TestStatus::rollingWindowTellsEveryThrow()
                 sum += pips;
             }
         total += sum;
-        const SumColour colour = turnTotalColour(total, t + 1);
-        const QString over = colour == SumColour::Red ? QStringLiteral(", über 21")
-                             : colour == SumColour::Lime ? QStringLiteral(", genau 21")
-                                                         : QString();
-        const QString left = total < 21 ? QStringLiteral("; noch %1 bis 21").arg(21 - total) : QString();
-        QCOMPARE(described[t], QStringLiteral("%1. Wurf: %2 = %3; zusammen %4%5%6")
-                                   .arg(t + 1).arg(faces.join(QStringLiteral(", "))).arg(sum).arg(total).arg(over, left));
+        const QString standing = total > 21    ? QStringLiteral("über 21")
+                                 : total < 21  ? QStringLiteral("noch %1 bis 21").arg(21 - total)
+                                 : t + 1 >= 3  ? QStringLiteral("genau 21")
+                                               : QStringLiteral("21 – ein dritter Wurf muss noch sein");
+        QCOMPARE(described[t], QStringLiteral("%1. Wurf: %2 = %3; zusammen %4; %5")
+                                   .arg(t + 1).arg(faces.join(QStringLiteral(", "))).arg(sum).arg(total).arg(standing));
     }
     QCOMPARE(score(2)->text(), QString::number(total));
 }

@@ -4,16 +4,15 @@
 <context>
     <name>DicePicture</name>
     <message>
-        <source>1 Auge</source>
-        <translation>1 pip</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1 pips</translation>
-    </message>
-    <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
         <translation>The dice picture “%1” cannot be loaded.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n pip</numerusform>
+            <numerusform>%n pips</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -31,48 +30,12 @@
         <translation>Points: %1.</translation>
     </message>
     <message>
-        <source>%1 Augen, genau 21</source>
-        <translation>%1, exactly 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen, über 21</source>
-        <translation>%1, over 21</translation>
-    </message>
-    <message>
-        <source>%1 Augen</source>
-        <translation>%1</translation>
-    </message>
-    <message>
         <source>%1 ist am Zug: „%2“ drücken.</source>
         <translation>%1 to throw: press “%2”.</translation>
     </message>
     <message>
-        <source>%1. Wurf: %2 = %3; zusammen %4</source>
-        <translation>Throw %1: %2 = %3; in all %4</translation>
-    </message>
-    <message>
-        <source>, genau 21</source>
-        <translation>, exactly 21</translation>
-    </message>
-    <message>
-        <source>, über 21</source>
-        <translation>, over 21</translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Round %1 over: everyone over 21, nobody wins.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnt mit %3 Augen.</source>
-        <translation>Round %1 over: %2 wins with %3 pips.</translation>
-    </message>
-    <message>
-        <source>Runde %1 vorbei: %2 gewinnen mit je %3 Augen.</source>
-        <translation>Round %1 over: %2 win with %3 pips each.</translation>
-    </message>
-    <message>
-        <source>Runde %1: </source>
-        <translation>Round %1: </translation>
     </message>
     <message>
         <source>genau 21</source>
@@ -82,9 +45,86 @@
         <source>über 21</source>
         <translation>over 21</translation>
     </message>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
+        <translation>
+            <numerusform>Round %1 over: %2 wins with %n pip.</numerusform>
+            <numerusform>Round %1 over: %2 wins with %n pips.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
+        <translation>
+            <numerusform>Round %1 over: %2 win with %n pip each.</numerusform>
+            <numerusform>Round %1 over: %2 win with %n pips each.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>noch %1 bis 21</source>
-        <translation>%1 to go to 21</translation>
+        <source>%1: %2 (%3).</source>
+        <translation>%1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
+        <translation>Exactly 21 after two throws: a third throw was still due.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, genau 21</source>
+        <translation>
+            <numerusform>%n pip, exactly 21</numerusform>
+            <numerusform>%n pips, exactly 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, ein dritter Wurf muss noch sein</source>
+        <translation>
+            <numerusform>%n pip, a third throw is still due</numerusform>
+            <numerusform>%n pips, a third throw is still due</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen, über 21</source>
+        <translation>
+            <numerusform>%n pip, over 21</numerusform>
+            <numerusform>%n pips, over 21</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Augen</source>
+        <translation>
+            <numerusform>%n pip</numerusform>
+            <numerusform>%n pips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>21 – ein dritter Wurf muss noch sein</source>
+        <translation>21 – a third throw is still due</translation>
+    </message>
+    <message numerus="yes">
+        <source>noch %n bis 21</source>
+        <translation>
+            <numerusform>%n to go to 21</numerusform>
+            <numerusform>%n to go to 21</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runde %1:</source>
+        <translation>Round %1:</translation>
+    </message>
+    <message>
+        <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
+        <translation>Throw %1: %2 = %3; total %4; %5</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -144,8 +184,8 @@ Hilfe.
 =====================
 
 Zu Beginn wählt man, ob 2 oder 3 Spieler mitspielen und ob der Computer mitspielt. Die Spieler können ihre Namen in die Namensfelder neben &quot;Spieler 1&quot;, &quot;Spieler 2&quot; und &quot;Spieler 3&quot; eintragen. Danach würfeln die Spieler in jeder Runde nacheinander; wer an der Reihe ist, erkennt man daran, dass nur sein Würfel-Knopf gedrückt werden kann. Eine Runde beginnt immer mit Spieler 2, und der Computer würfelt, wenn er mitspielt, immer als Letzter.
-Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug.
-Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Mit &quot;Fertig&quot; endet der Zug.
+Mit der Würfelmethode &quot;Anwendung&quot; oder &quot;Interaktiv&quot; öffnet sich das Würfelfenster, und der Spieler würfelt mit dem Knopf &quot;Würfeln&quot;. Bei &quot;Anwendung&quot; rollen die Würfel eine Weile und bleiben von selbst stehen, bei &quot;Interaktiv&quot; rollen sie, bis der Spieler &quot;Stopp&quot; drückt. Der erste Wurf wird immer mit 3 Würfeln gemacht, danach entscheidet der Spieler, ob er mit einem, zwei oder drei Würfeln weiterwürfelt. Es muss mindestens dreimal gewürfelt werden, ein vierter Wurf ist erlaubt. Wer über 21 kommt, scheidet in dieser Runde aus und ist sofort fertig. Mit &quot;Fertig&quot; endet der Zug. Unter jeder Wahl &quot; 1 Würfel&quot;, &quot; 2 Würfel&quot; und &quot; 3 Würfel&quot; steht nach jedem Wurf die Chance, mit so vielen Würfeln bei 21 oder darunter zu bleiben, und neben der Summe steht, wie viel noch bis 21 fehlt. Achtung: Wer schon nach einem oder zwei Würfen genau 21 hat, muss trotzdem ein drittes Mal würfeln und kommt damit über 21. Das Würfelfenster sagt es dann: &quot;21 – ein dritter Wurf muss noch sein&quot;.
+Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler tippt für jeden der 3 (oder 4) Würfe die Augen der einzelnen Würfel ein; angenommen werden nur die Zahlen 1 bis 6. Das Fenster zählt die Augen mit und zeigt nach dem ersten Wurf die Chance, mit 1, 2 oder 3 Würfeln bei 21 oder darunter zu bleiben. Mit &quot;Fertig&quot; endet der Zug.
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
@@ -203,8 +243,8 @@ Playing &quot;Kullerzahl&quot;.
 =====================
 
 At the start you choose whether 2 or 3 players take part and whether the computer plays. The players can type their names into the name boxes beside &quot;Player 1&quot;, &quot;Player 2&quot; and &quot;Player 3&quot;. Then the players throw in turn in every round; the player whose turn it is can be told by the fact that only their roll button can be pressed. A round always begins with player 2, and the computer, when it plays, always throws last.
-With the dice method &quot;Animated dice&quot; or &quot;Stop the dice yourself&quot; the dice window opens, and the player throws with the button &quot;Roll&quot;. With &quot;Animated dice&quot; the dice roll for a while and stop by themselves; with &quot;Stop the dice yourself&quot; they roll until the player presses &quot;Stop&quot;. The first throw is always made with 3 dice; after that the player decides whether to go on with one, two or three dice. At least three throws must be made, and a fourth is allowed. Whoever goes over 21 is out of the round and finished at once. &quot;Done&quot; ends the turn.
-With &quot;Real dice&quot; the entry window opens, and the player types in the pips of each die for each of the 3 (or 4) throws; only the numbers 1 to 6 are accepted. &quot;Done&quot; ends the turn.
+With the dice method &quot;Animated dice&quot; or &quot;Stop the dice yourself&quot; the dice window opens, and the player throws with the button &quot;Roll&quot;. With &quot;Animated dice&quot; the dice roll for a while and stop by themselves; with &quot;Stop the dice yourself&quot; they roll until the player presses &quot;Stop&quot;. The first throw is always made with 3 dice; after that the player decides whether to go on with one, two or three dice. At least three throws must be made, and a fourth is allowed. Whoever goes over 21 is out of the round and finished at once. &quot;Done&quot; ends the turn. Under each choice &quot; 1 die&quot;, &quot; 2 dice&quot; and &quot; 3 dice&quot; the window shows, after every throw, the chance of staying at 21 or under with that many dice, and beside the total how much is left to 21. Note: whoever has exactly 21 after one or two throws must still throw a third time, and then goes over 21. The dice window says so: &quot;21 – a third throw is still due&quot;.
+With &quot;Real dice&quot; the entry window opens, and the player types in the pips of each die for each of the 3 (or 4) throws; only the numbers 1 to 6 are accepted. The window adds up the pips and, after the first throw, shows the chance of staying at 21 or under with 1, 2 or 3 dice. &quot;Done&quot; ends the turn.
 When all players have thrown, the round is over: the program finds the winner and shares out the points by the chosen round scoring. The points add up until a new game begins.
 
 Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
@@ -277,8 +317,12 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
         <translation>Next throw with:</translation>
     </message>
     <message>
-        <source>Chance, bei 21 oder darunter zu bleiben: %1 %</source>
-        <translation>Chance to stay at 21 or under: %1 %</translation>
+        <source>Chance: %1</source>
+        <translation>Chance: %1</translation>
+    </message>
+    <message>
+        <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
+        <translation>Chance to stay at 21 or under: %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +398,10 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
     <message>
         <source>Augen aller Würfe</source>
         <translation>Pips of all throws</translation>
+    </message>
+    <message>
+        <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
+        <translation>Chance that the next throw stays at 21 or under: 1 die %1, 2 dice %2, 3 dice %3</translation>
     </message>
 </context>
 <context>
@@ -530,14 +578,6 @@ Every player must throw three times and may, if need be, try their luck a fourth
     <message>
         <source>Spieler %1, %2. Wurf, Würfel %3</source>
         <translation>Player %1, throw %2, die %3</translation>
-    </message>
-    <message>
-        <source>1 Punkt</source>
-        <translation>1 point</translation>
-    </message>
-    <message>
-        <source>%1 Punkte</source>
-        <translation>%1 points</translation>
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>
