@@ -357,6 +357,9 @@ void TfKuz::connectHandlers()
                 [this, seat] { guarded([&] { edPlayerEditingDone(seat); }); });
         nameBox(seat)->installEventFilter(this);
     }
+    // The round sums and points are read with Tab as well (see eventFilter).
+    for (QLineEdit *box : {ui->edScore1, ui->edScore2, ui->edScore3, ui->edTotal1, ui->edTotal2, ui->edTotal3})
+        box->installEventFilter(this);
 }
 
 void TfKuz::changeEvent(QEvent *event)
@@ -372,7 +375,7 @@ void TfKuz::changeEvent(QEvent *event)
 
 bool TfKuz::eventFilter(QObject *watched, QEvent *event)
 {
-    // A name box reached with Tab selects its name; Qt 6.4 tells a screen reader that selection
+    // A text box reached with Tab selects its text; Qt 6.4 tells a screen reader that selection
     // one letter short ("Compute selected"), and its end as a change of its own. While a screen
     // reader listens, the box is entered with the cursor after the name instead.
     if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {

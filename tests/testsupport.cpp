@@ -180,6 +180,7 @@ void AccessibilityRecorder::record(QAccessibleEvent *event)
     if (QAccessibleInterface *node = event->accessibleInterface()) {
         kept.name = node->text(QAccessible::Name);
         kept.description = node->text(QAccessible::Description);
+        kept.role = node->role();
     }
     g_recorder->m_events.push_back(kept);
 }
@@ -193,6 +194,15 @@ QStringList AccessibilityRecorder::said(QAccessible::Event type, const QWidget *
         if (event.type == type && inWindow)
             found << event.name + QStringLiteral(": ") + event.description;
     }
+    return found;
+}
+
+QStringList AccessibilityRecorder::announced() const
+{
+    QStringList found;
+    for (const Event &event : m_events)
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+            found << event.name;
     return found;
 }
 

@@ -154,6 +154,7 @@ public:
         QPointer<QObject> object;
         QString name;
         QString description;
+        QAccessible::Role role = QAccessible::NoRole;
     };
 
     AccessibilityRecorder();
@@ -165,6 +166,8 @@ public:
     // The events of one type, each as "name: description"; only those of window and its
     // controls where a window is given.
     QStringList said(QAccessible::Event type, const QWidget *window = nullptr) const;
+    // What was announced without the focus moving, in order.
+    QStringList announced() const;
     // How many events of type came from object.
     int count(QAccessible::Event type, const QObject *object) const;
     void clear() { m_events.clear(); }

@@ -7,7 +7,10 @@
 #include "kuz_dice2.h"
 #include "kuz_main.h"
 #include "language.h"
+#include "dicepicture.h"
+#include "gamereport.h"
 #include "numberbox.h"
+#include "throwing.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -48,6 +51,13 @@ private Q_SLOTS:
     void seatNamesFollowTheLanguage();
     void settingsSayWhatTheyDo_data();
     void settingsSayWhatTheyDo();
+    void countedWordsAreTheLanguagesOwn_data();
+    void countedWordsAreTheLanguagesOwn();
+    void aThirdThrowAt21IsExplained_data();
+    void aThirdThrowAt21IsExplained();
+    void entryWindowShowsTheChances_data();
+    void entryWindowShowsTheChances();
+    void longNamesEndInAnEllipsis();
 
 private:
     // Opens the windows in the language of the test's row (English where it asks for it).
@@ -264,6 +274,117 @@ void TestNewcomer::settingsSayWhatTheyDo()
         QCOMPARE(item("mSettingsDicesInt")->text().remove(QLatin1Char('&')), QStringLiteral("Stop the dice yourself"));
         QCOMPARE(item("mSettingsDicesReal")->text().remove(QLatin1Char('&')), QStringLiteral("Real dice"));
     }
+}
+
+void TestNewcomer::countedWordsAreTheLanguagesOwn_data()
+{
+    bothLanguages();
+}
+
+void TestNewcomer::countedWordsAreTheLanguagesOwn()
+{
+    // One pip, one point: the singular comes from the translation, German's own file included;
+    // percentages as the language writes them; the English status line counts pips too.
+    QFETCH(Language, language);
+    speak(language);
+    QCOMPARE(pipsInWords(1), say("1 Auge", "1 pip"));
+    QCOMPARE(pipsInWords(5), say("5 Augen", "5 pips"));
+    QCOMPARE(pointsInWords(1), say("1 Punkt", "1 point"));
+    QCOMPARE(pointsInWords(3), say("3 Punkte", "3 points"));
+    QCOMPARE(sumInWords(finishedTurnState(1)), say("1 Auge", "1 pip"));
+    QCOMPARE(standingInWords(totalState(20, 3)), say("noch 1 bis 21", "1 to go to 21"));
+    QCOMPARE(percentInWords(83), say("83\u00a0%", "83%"));
+    playScripted(2, Pips{{{6, 6, 6}, {6, 0, 0}}}, 24);
+    auto *status = control<QLabel>(table(), "laStatus");
+    QVERIFY2(status->text().contains(say("24 Augen, über 21", "24 pips, over 21")), qPrintable(status->text()));
+}
+
+void TestNewcomer::aThirdThrowAt21IsExplained_data()
+{
+    bothLanguages();
+}
+
+void TestNewcomer::aThirdThrowAt21IsExplained()
+{
+    // 21 after two throws does not end a turn: the rolling window says why a throw is still
+    // due, and the table says why the computer (or anyone) then threw a third time.
+    QFETCH(Language, language);
+    speak(language);
+    QString left;
+    QString total;
+    whenModal<TfDice>([&](TfDice *dice) {
+        RollingWindowDriver::scriptThrows(dice, {{6, 6, 5}, {4}});
+        finishThrow(dice);
+        control<QRadioButton>(dice, "rbDices1")->click();
+        control<QPushButton>(dice, "btRoll")->click();
+        finishThrow(dice);
+        left = control<QLabel>(dice, "laLeft")->text();
+        total = control<QLineEdit>(dice, "edTotal")->accessibleDescription();
+        playRollingTurn(dice, {1});
+    });
+    roll(2)->click();
+    QCOMPARE(left, say("21 – ein dritter Wurf muss noch sein", "21 – a third throw is still due"));
+    QCOMPARE(total, say("21 Augen, ein dritter Wurf muss noch sein", "21 pips, a third throw is still due"));
+    auto *status = control<QLabel>(table(), "laStatus");
+    QVERIFY2(status->text().contains(say("Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.",
+                                         "Exactly 21 after two throws: a third throw was still due.")),
+             qPrintable(status->text()));
+}
+
+void TestNewcomer::entryWindowShowsTheChances_data()
+{
+    bothLanguages();
+}
+
+void TestNewcomer::entryWindowShowsTheChances()
+{
+    // Once the first throw is in, the entry window shows what each number of real dice risks.
+    QFETCH(Language, language);
+    speak(language);
+    item("mSettingsDicesReal")->trigger();
+    QStringList seen;
+    whenModal<TfDice2>([&](TfDice2 *entry) {
+        auto *chances = control<QLabel>(entry, "laChances");
+        for (const char *box : {"edDice11", "edDice12", "edDice13"}) {
+            seen << chances->text();
+            QTest::keyClicks(control<QLineEdit>(entry, box), QStringLiteral("4"));
+        }
+        seen << chances->text(); // 12: nine left
+        typeEntries(entry, {"", "", "", "6", "6", "", "1", "", "", "", "", ""});
+    });
+    roll(2)->click();
+    QCOMPARE(seen.mid(0, 3), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(seen[3], say("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel 100\u00a0%, 2 Würfel "
+                          "83\u00a0%, 3 Würfel 38\u00a0%",
+                          "Chance that the next throw stays at 21 or under: 1 die 100%, 2 dice 83%, 3 dice 38%"));
+}
+
+void TestNewcomer::longNamesEndInAnEllipsis()
+{
+    // A name too long for its place ends in "…" where it is cut; the tip and a screen reader have
+    // it whole; the name box shows it from its start.
+    const QString name = QStringLiteral("Maximilian Alexander von Hohenstein-Lichtenberg");
+    nameBox(2)->setFocus();
+    nameBox(2)->selectAll();
+    typeText(nameBox(2), name);
+    roll(2)->setFocus(); // ends the editing
+    QCOMPARE(nameBox(2)->cursorPosition(), 0);
+    QString shown;
+    QString tip;
+    QString said;
+    whenModal<TfDice>([&](TfDice *dice) {
+        auto *thrower = control<QLabel>(dice, "laPlayer");
+        shown = thrower->text();
+        tip = thrower->toolTip();
+        said = thrower->accessibleName();
+        QVERIFY(thrower->fontMetrics().horizontalAdvance(shown) <= thrower->width());
+        playRollingTurn(dice);
+    });
+    roll(2)->click();
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(name.startsWith(shown.mid(8).chopped(1)));
+    QCOMPARE(tip, QStringLiteral("Am Zug: ") + name);
+    QCOMPARE(said, QStringLiteral("Am Zug: ") + name);
 }
 
 QTEST_MAIN(TestNewcomer)

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -45,6 +47,14 @@ private Q_SLOTS:
     void refusedNameSaysWhy_data();
     void refusedNameSaysWhy();
     void entryWindowSaysWhatABoxTakes();
+    void throwsAreHeardOnceWhereverTheFocusGoes();
+    void entryWindowAnnouncesEachPipAndRefusal();
+    void newGameAndSettingsAreAnnounced_data();
+    void newGameAndSettingsAreAnnounced();
+    void descriptionOfTheFocusWaitsUntilItMoves();
+    void diceChoiceIsOneStopChosenWithArrows();
+    void f10OpensTheMenuBar();
+    void nameBoxIsEnteredWithoutASelection();
 };
 
 void TestScreenReader::focusAndWordsAfterAThrow_data()
@@ -269,6 +279,234 @@ void TestScreenReader::entryWindowSaysWhatABoxTakes()
     QCOMPARE(said, (QStringList{range, range, order, QString()}));
     QCOMPARE(beside, (QStringList{range, range, order, QString()}));
     QCOMPARE(kept, (QStringList{QString(), QString(), QString(), QStringLiteral("3")}));
+}
+
+void TestScreenReader::throwsAreHeardOnceWhereverTheFocusGoes()
+{
+    // Each throw is heard once: announced where the focus stays on "Würfeln", from "Fertig"'s
+    // description where the focus moves there. Rolling faces say nothing; no description is sent
+    // for the focused button (a screen reader drops those) until the focus has left it.
+    item("mSettingsDicesAuto")->trigger(); // the person starts every throw
+    AccessibilityRecorder recorder;
+    QStringList announced;
+    QStringList atDone;
+    int rollingDescriptions = -1;
+    int rollDescriptions = -1;
+    whenModal<TfDice>([&](TfDice *dice) {
+        QVERIFY(QTest::qWaitForWindowActive(dice));
+        auto *rollButton = control<QPushButton>(dice, "btRoll");
+        auto *done = control<QPushButton>(dice, "btDone");
+        recorder.clear();
+        rollButton->click();
+        for (const std::vector<int> &faces : std::vector<std::vector<int>>{{1, 2, 3}, {4, 5, 6}, {2, 6, 1}}) {
+            RollingWindowDriver::scriptThrows(dice, {faces});
+            RollingWindowDriver::tick(dice);
+        }
+        rollingDescriptions = 0;
+        for (const char *image : {"imDice1", "imDice2", "imDice3"})
+            rollingDescriptions += recorder.count(QAccessible::DescriptionChanged, control<QLabel>(dice, image));
+        RollingWindowDriver::scriptThrows(dice, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+        finishThrow(dice);
+        for (int throwNo = 2; throwNo <= 3; ++throwNo) {
+            rollButton->click();
+            finishThrow(dice);
+        }
+        announced = recorder.announced();
+        QCOMPARE(dice->focusWidget(), done);
+        for (const QString &said : recorder.said(QAccessible::Focus, dice))
+            if (said.startsWith(QStringLiteral("Fertig:")))
+                atDone << said;
+        QCoreApplication::processEvents(); // the description that waited for the focus to leave
+        rollDescriptions = recorder.count(QAccessible::DescriptionChanged, rollButton);
+        done->click();
+    });
+    roll(2)->click();
+    QCOMPARE(rollingDescriptions, 0);
+    QCOMPARE(announced, (QStringList{QStringLiteral("1. Wurf: 1, 1, 1 = 3; zusammen 3; noch 18 bis 21"),
+                                     QStringLiteral("2. Wurf: 2, 2, 2 = 6; zusammen 9; noch 12 bis 21")}));
+    QCOMPARE(atDone, QStringList{QStringLiteral("Fertig: 3. Wurf: 3, 3, 3 = 9; zusammen 18; noch 3 bis 21")});
+    QCOMPARE(rollDescriptions, 1);
+}
+
+void TestScreenReader::entryWindowAnnouncesEachPipAndRefusal()
+{
+    // The key echo says the digit; what it did follows: the throw, its sum, the total and what is
+    // left, or why it was not taken. The refusal stands only at the box typed in.
+    item("mSettingsDicesReal")->trigger();
+    AccessibilityRecorder recorder;
+    QStringList describedBoxes;
+    whenModal<TfDice2>([&](TfDice2 *entry) {
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        recorder.clear();
+        for (const auto &[box, pips] : std::vector<std::pair<const char *, const char *>>{
+                 {"edDice11", "6"}, {"edDice12", "5"}, {"edDice13", "7"}, {"edDice13", "4"}, {"edDice21", "6"}, {"edDice31", "2"}}) {
+            auto *field = control<QLineEdit>(entry, box);
+            field->setFocus();
+            typeText(field, QString::fromLatin1(pips));
+        }
+        auto *field = control<QLineEdit>(entry, "edDice33");
+        field->setFocus();
+        // Offscreen, the table's late activation may have taken the keyboard meanwhile.
+        entry->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        typeText(field, QStringLiteral("1")); // die 2 of throw 3 is still empty
+        const auto described = [&] {
+            QStringList boxes;
+            for (int t = 1; t <= 4; ++t)
+                for (int d = 1; d <= 3; ++d)
+                    if (auto *box = control<QLineEdit>(entry, QStringLiteral("edDice%1%2").arg(t).arg(d).toLatin1().constData());
+                        !box->accessibleDescription().isEmpty())
+                        boxes << box->objectName();
+            return boxes;
+        };
+        // Not at the box while the screen reader is at it (it hears the announcement), and at
+        // no other box; at the box once the focus has left it.
+        describedBoxes << described().join(QLatin1Char(','));
+        control<QLineEdit>(entry, "edDice32")->setFocus();
+        QCoreApplication::processEvents();
+        describedBoxes << described().join(QLatin1Char(','));
+        typeEntries(entry, {"", "", "", "", "", "", "", "", "", "", "", ""});
+    });
+    roll(2)->click();
+    QCOMPARE(recorder.announced(), (QStringList{
+                                       QStringLiteral("1. Wurf: 6 = 6; zusammen 6; noch 15 bis 21"),
+                                       QStringLiteral("1. Wurf: 6, 5 = 11; zusammen 11; noch 10 bis 21"),
+                                       QStringLiteral("7 gilt nicht. Nur 1 bis 6: so viele Augen zeigt ein Würfel."),
+                                       QStringLiteral("1. Wurf: 6, 5, 4 = 15; zusammen 15; noch 6 bis 21"),
+                                       QStringLiteral("2. Wurf: 6 = 6; zusammen 21; 21 – ein dritter Wurf muss noch sein"),
+                                       QStringLiteral("3. Wurf: 2 = 2; zusammen 23; über 21"),
+                                       QStringLiteral("1 gilt nicht. Erst die Würfel links davon und die Würfe davor eintragen."),
+                                   }));
+    QCOMPARE(describedBoxes, (QStringList{QString(), QStringLiteral("edDice33")}));
+}
+
+void TestScreenReader::newGameAndSettingsAreAnnounced_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("said");
+    const QString newGame = QStringLiteral("Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.");
+    QTest::newRow("Neu") << "mGameNew" << newGame;
+    QTest::newRow("3 Spieler") << "mSettingsPlayers3"
+                               << "Anzahl der Spieler: „3 Spieler“. Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder "
+                                  "der Computer. Beginnt ein neues Spiel. " + newGame;
+    QTest::newRow("Computer spielt") << "mSettingsPlayersComputer"
+                                     << "„Computer spielt“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt "
+                                        "ein neues Spiel. " + newGame;
+    QTest::newRow("Echte Würfel") << "mSettingsDicesReal"
+                                  << "Würfelmethode: „Echte Würfel“. Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.";
+    QTest::newRow("1. Wurf automatisch") << "mSettingsDicesAuto"
+                                         << "„1. Wurf automatisch“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.";
+    QTest::newRow("1/2 0 [0}") << "mSettingsEval2"
+                               << "Rundenwertung: „1/2 0 [0}“. Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle "
+                                  "anderen keinen. Wer über 21 kommt, bekommt nie einen Punkt.";
+}
+
+void TestScreenReader::newGameAndSettingsAreAnnounced()
+{
+    // Said once, after the focus' own words as the menu closes, with what the setting does.
+    QFETCH(QString, command);
+    QFETCH(QString, said);
+    AccessibilityRecorder recorder;
+    item(command.toLatin1().constData())->trigger();
+    QVERIFY(recorder.announced().isEmpty()); // not before the focus is back from the menu
+    QTRY_COMPARE(recorder.announced(), QStringList{said});
+    QTest::qWait(600);
+    QCOMPARE(recorder.announced().size(), 1);
+}
+
+void TestScreenReader::descriptionOfTheFocusWaitsUntilItMoves()
+{
+    // A screen reader drops description changes of the control it is at: nothing is sent for
+    // the focused button, and a description set again unchanged is not sent at all.
+    AccessibilityRecorder recorder;
+    QCOMPARE(table()->focusWidget(), roll(2));
+    const QString before = roll(2)->accessibleDescription();
+    item("mSettingsEval2")->trigger(); // the status stays the same
+    item("mSettingsEval1")->trigger();
+    QCOMPARE(recorder.count(QAccessible::DescriptionChanged, roll(2)), 0);
+    nameBox(2)->setFocus();
+    nameBox(2)->setText(QStringLiteral("Anna"));
+    QTest::keyClick(nameBox(2), Qt::Key_Return); // the status names Anna now
+    roll(2)->setFocus();
+    QCOMPARE(recorder.count(QAccessible::DescriptionChanged, roll(2)), 1);
+    QVERIFY(roll(2)->accessibleDescription() != before);
+    recorder.clear();
+    ScriptedTurns turns;
+    turns.add({Pips{{{6, 6, 6}}}, 18});
+    table()->setTurnSource(&turns);
+    QTest::keyClick(roll(2), Qt::Key_Return); // the focus moves on to the computer's button
+    table()->setTurnSource(nullptr);
+    QCOMPARE(table()->focusWidget(), roll(1));
+    // Seat 2's button is described anew once the focus has left it, not while it had it.
+    QTRY_COMPARE(roll(2)->accessibleDescription(), QStringLiteral("Anna würfelt"));
+    QCOMPARE(recorder.count(QAccessible::DescriptionChanged, roll(2)), 1);
+}
+
+void TestScreenReader::diceChoiceIsOneStopChosenWithArrows()
+{
+    // Tab enters the dice choice at the checked button; the arrow keys choose among the enabled
+    // ones; Enter throws with the choice.
+    item("mSettingsDicesAuto")->trigger();
+    QStringList path;
+    int diceOfThrow2 = 0;
+    whenModal<TfDice>([&](TfDice *dice) {
+        QVERIFY(QTest::qWaitForWindowActive(dice));
+        auto *rollButton = control<QPushButton>(dice, "btRoll");
+        QTest::keyClick(rollButton, Qt::Key_Space);
+        finishThrow(dice);
+        const auto press = [&](Qt::Key key) {
+            QWidget *focus = dice->focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, key);
+            path << (dice->focusWidget() ? dice->focusWidget()->objectName() : QString());
+        };
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Tab})
+            press(key);
+        QVERIFY(control<QRadioButton>(dice, "rbDices2")->isChecked());
+        rollButton->setFocus();
+        rollButton->click();
+        finishThrow(dice);
+        const ThrowSheet sheet = dice->sheet();
+        diceOfThrow2 = int(std::count_if(sheet.dice[1].begin(), sheet.dice[1].end(), [](int p) { return p > 0; }));
+        while (rollButton->isEnabled()) {
+            rollButton->click();
+            finishThrow(dice);
+        }
+        control<QPushButton>(dice, "btDone")->click();
+    });
+    roll(2)->click();
+    QCOMPARE(path, (QStringList{"rbDices3", "rbDices2", "rbDices1", "rbDices1", "rbDices2", "btRoll"}));
+    QCOMPARE(diceOfThrow2, 2);
+}
+
+void TestScreenReader::f10OpensTheMenuBar()
+{
+    // As on GNOME: F10 opens the first menu; Escape leaves it, and the focus is back where it was.
+    QCOMPARE(table()->focusWidget(), roll(2));
+    QTest::keyClick(roll(2), Qt::Key_F10);
+    auto *menu = control<QMenu>(table(), "mGame");
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(table()->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), roll(2));
+}
+
+void TestScreenReader::nameBoxIsEnteredWithoutASelection()
+{
+    // Qt 6.4 reports a selection to a screen reader one letter short: while one listens, Tab
+    // puts the cursor after the name instead of selecting it. Without one, Tab selects as usual.
+    QTest::keyClick(roll(2), Qt::Key_Backtab);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName().startsWith(QStringLiteral("ed")));
+    auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(box);
+    QVERIFY(box->hasSelectedText() || box->text().isEmpty());
+    roll(2)->setFocus();
+    AccessibilityRecorder recorder;
+    QTest::keyClick(roll(2), Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), int(box->text().size()));
 }
 
 QTEST_MAIN(TestScreenReader)
