@@ -27,23 +27,48 @@ QRect fitFrame(const QRect &design, const QRect &available)
 
 QMargins frameMargins(const QWidget *window)
 {
-    if (window->isVisible()) {
+    // Once the window is on the screen, its frame is what the window manager made it, none
+    // included; before that, Qt knows none.
+    const QWindow *handle = window->windowHandle();
+    if (window->isVisible() && handle && handle->isExposed()) {
         const QRect frame = window->frameGeometry();
         const QRect client = window->geometry();
-        if (frame != client) {
-            g_seenFrame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                   frame.right() - client.right(), frame.bottom() - client.bottom());
-        }
+        const QMargins own(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+        if (frame != client)
+            g_seenFrame = own;
+        return own;
     }
     return g_seenFrame;
 }
 
-QRect availableArea(const QWidget *window)
+QRect usableArea(const QRect &available, const QRect &screen, bool platformKnowsPanels)
 {
-    const QScreen *screen = window->screen();
+    constexpr int kTopBar = 32; // GNOME's
+    if (platformKnowsPanels || available != screen)
+        return available;
+    return available.adjusted(0, kTopBar, 0, 0);
+}
+
+QRect availableArea(const QScreen *screen)
+{
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!screen)
+        return {0, 0, 1024, 768};
+    const bool knowsPanels = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return usableArea(screen->availableGeometry(), screen->geometry(), knowsPanels);
+}
+
+QRect availableArea(const QWidget *window)
+{
+    // A window on the screen is fitted to the monitor it lies on: while it is dragged across,
+    // the window system may report the new place before the new screen, or the other way round.
+    if (window->isVisible()) {
+        if (const QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center()))
+            return availableArea(under);
+    }
+    return availableArea(window->screen());
 }
 
 ScreenFit::ScreenFit(QWidget *window, std::function<void()> fit)
@@ -52,6 +77,19 @@ ScreenFit::ScreenFit(QWidget *window, std::function<void()> fit)
     , m_fit(std::move(fit))
 {
     window->installEventFilter(this);
+    watchScreen();
+}
+
+void ScreenFit::watchScreen()
+{
+    QScreen *screen = m_window->screen();
+    if (screen == m_screen)
+        return;
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (m_screen)
+        connect(m_screen, &QScreen::availableGeometryChanged, this, &ScreenFit::refit);
 }
 
 bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
@@ -62,6 +100,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::ScreenChangeInternal:
+            watchScreen();
             refit();
             break;
         default:

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QScreen;
 class QWidget;
 
 // A window's design place and size are a wish. The window keeps them where they fit the
@@ -14,15 +15,23 @@ class QWidget;
 // manager's title bar and borders.
 QRect fitFrame(const QRect &design, const QRect &available);
 
-// The frame the window manager puts around window: its own once it is known, otherwise the one
-// last seen around any window of the game, otherwise a usual title bar.
+// The frame the window manager puts around window: its own once the window is on the screen
+// (none for a window without one), otherwise the one last seen around any window of the game,
+// otherwise a usual title bar.
 QMargins frameMargins(const QWidget *window);
 
 // The area of window's screen that windows may use (without panels and docks).
 QRect availableArea(const QWidget *window);
+QRect availableArea(const QScreen *screen);
 
-// Runs fit whenever the window is shown, moves to another screen, or the screen's area or
-// the window manager's frame turns out other than the last fit counted with.
+// The part of a screen's area that windows may use, as far as the platform tells: where it
+// reports the whole screen although it cannot know the panels (Wayland), room is left for a
+// top bar as GNOME's.
+QRect usableArea(const QRect &available, const QRect &screen, bool platformKnowsPanels);
+
+// Runs fit whenever the window is shown, moves to another screen, its screen's available area
+// changes, or the window manager's frame turns out other than the last fit counted with; not
+// at every move, so that a window the person moved stays where it was put.
 class ScreenFit : public QObject
 {
     Q_OBJECT
@@ -35,8 +44,10 @@ protected:
 
 private:
     void refit();
+    void watchScreen();
 
     QWidget *m_window;
+    QScreen *m_screen = nullptr;
     std::function<void()> m_fit;
     QMargins m_frame{-1, -1, -1, -1};
     QRect m_available;

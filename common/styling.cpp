@@ -119,22 +119,32 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void setTitleColour(QWidget *title, const QColor &colour)
+QColor readableOn(const QColor &colour, const QColor &background, double ratio)
 {
-    constexpr double kReadable = 4.5;
-    QPalette palette = title->palette();
-    const QColor background = palette.color(QPalette::Window);
     QColor shown = colour;
     // Towards white on a dark window, towards black on a light one, in small steps, so that the
     // design's hue stays recognisable.
-    const bool darkWindow = luminance(background) < 0.18;
-    for (int step = 0; step < 20 && contrastRatio(shown, background) < kReadable; ++step)
-        shown = darkWindow ? QColor::fromRgbF(shown.redF() + (1 - shown.redF()) * 0.15f,
-                                              shown.greenF() + (1 - shown.greenF()) * 0.15f,
-                                              shown.blueF() + (1 - shown.blueF()) * 0.15f)
-                           : shown.darker(115);
-    palette.setColor(QPalette::WindowText, shown);
+    const bool darkBackground = luminance(background) < 0.18;
+    for (int step = 0; step < 30 && contrastRatio(shown, background) < ratio; ++step)
+        shown = darkBackground ? QColor::fromRgbF(shown.redF() + (1 - shown.redF()) * 0.15f,
+                                                  shown.greenF() + (1 - shown.greenF()) * 0.15f,
+                                                  shown.blueF() + (1 - shown.blueF()) * 0.15f)
+                               : shown.darker(115);
+    return shown;
+}
+
+void setTitleColour(QWidget *title, const QColor &colour, const QColor &background)
+{
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, readableOn(colour, background, 4.5));
     title->setPalette(palette);
+}
+
+void setFrameColour(QWidget *frame, const QColor &colour, const QColor &background)
+{
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, readableOn(colour, background, 3.0));
+    frame->setPalette(palette);
 }
 
 QColor cream()

@@ -13,9 +13,16 @@ void setBackground(QWidget *widget, const QColor &colour);
 // The text colour that reads on a light background the game sets, whatever the style.
 QColor textOnLight();
 
-// Colours a title on its window's own background: colour where that reads (at least 4.5:1),
-// otherwise a lighter or darker shade of it that does.
-void setTitleColour(QWidget *title, const QColor &colour);
+// colour where it stands out from background by ratio, otherwise a lighter shade of it on a
+// dark background or a darker one on a light background that does.
+QColor readableOn(const QColor &colour, const QColor &background, double ratio);
+
+// Colours a title so that it reads (at least 4.5:1) on background, the window's: at a palette
+// change, the window has the new colours before its children have.
+void setTitleColour(QWidget *title, const QColor &colour, const QColor &background);
+
+// Colours a frame's lines so that they stand out (at least 3:1) from background.
+void setFrameColour(QWidget *frame, const QColor &colour, const QColor &background);
 
 // The contrast of two colours by the WCAG formula, from 1 (none) to 21 (black on white).
 double contrastRatio(const QColor &a, const QColor &b);

@@ -4,10 +4,24 @@
 #include "screenfit.h"
 #include "textroom.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <utility>
+
+namespace {
+// Where the dice windows were drawn, and the table they were drawn over.
+constexpr QPoint kDesignPlace(451, 260);
+constexpr QPoint kOwnerDesignPlace(101, 27);
+} // namespace
 
 void TurnWindow::setVisible(bool visible)
 {
@@ -24,22 +38,115 @@ void TurnWindow::setVisible(bool visible)
                            most.height() < QWIDGETSIZE_MAX ? most.height() + grown.height() : QWIDGETSIZE_MAX);
             resize(size() + grown);
         }
+        keepTheKeyboard();
         showThrower();
     }
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        belongToOwner();
         placeOnScreen();
+        passEnterToDefaultButton();
+    }
     QDialog::setVisible(visible);
+}
+
+void TurnWindow::belongToOwner()
+{
+    // Said to the window system in so many words, so that a compositor that places windows
+    // itself (Wayland) opens this one over the table rather than in a corner of the screen.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->windowHandle())
+        return;
+    if (!windowHandle()) {
+        create();
+        refuseMinimising();
+    }
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void TurnWindow::refuseMinimising()
+{
+    // On Wayland, Qt's own title bar offers minimising whatever the window's flags say, and
+    // the compositor never tells a program that its window was minimised or restored: a
+    // minimised dice window would be lost, with the table blocked behind it. The window is put
+    // on the screen afresh instead, which the compositor shows as it would a new one. On X11
+    // the window manager minimises the table along, and restores both.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state != Qt::WindowMinimized || !isVisible())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            QPlatformWindow *surface = windowHandle() ? windowHandle()->handle() : nullptr;
+            if (!isVisible() || !surface)
+                return;
+            surface->setVisible(false);
+            surface->setVisible(true);
+            update();
+        });
+    });
+}
+
+void TurnWindow::keepTheKeyboard()
+{
+    // A click on the table while this window is open gives the table the keyboard where the
+    // compositor knows nothing of Qt's modal windows (Wayland), and there no key does anything;
+    // this window may even have been minimised by a title bar that always offers it, and
+    // Wayland never says so. The open dice window takes the keyboard back, and comes back.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!isVisible() || !owner || !now || now != owner->windowHandle())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible())
+                return;
+            if (isMinimized())
+                showNormal();
+            raise();
+            activateWindow();
+        });
+    });
+}
+
+void TurnWindow::passEnterToDefaultButton()
+{
+    // Some platform themes (GNOME's) let Return press the focused button, a radio button or
+    // check box too; then the window's default button would never see it and keyboard play
+    // would stall on a choice. Watched at every showing: a choice added later is watched too.
+    for (QAbstractButton *choice : findChildren<QAbstractButton *>())
+        if (qobject_cast<QRadioButton *>(choice) || qobject_cast<QCheckBox *>(choice))
+            choice->installEventFilter(this);
+}
+
+bool TurnWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (qobject_cast<QRadioButton *>(watched) || qobject_cast<QCheckBox *>(watched))) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keyPressEvent(key); // the dialog's own handling: its default button
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TurnWindow::placeOnScreen()
 {
-    // Placed by its client area before every showing: the frame that the window manager adds is
-    // known only after the first one, so a frame position would drift between showings. Moved
-    // into the screen where the design place would put a part of it off the screen.
-    const QPoint designPlace(451, 260);
-    const QMargins frame = frameMargins(this);
-    const QRect design(designPlace - QPoint(frame.left(), frame.top()), size().grownBy(frame));
-    const QRect framed = fitFrame(design, availableArea(this));
+    // Over the window it belongs to (the table), at the same place on it at every showing, on
+    // its monitor: by the client area, since the frame that the window manager adds is known
+    // only after the first showing and a frame position would drift between showings. Moved
+    // into the monitor's area where that place would put a part of it off the screen.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QPoint place = kDesignPlace;
+    if (owner) {
+        if (owner->screen() && owner->screen() != screen())
+            setScreen(owner->screen());
+        place = owner->frameGeometry().topLeft() + (kDesignPlace - kOwnerDesignPlace);
+    }
+    // Before the first showing, the table's frame is the best guess of this window's.
+    const QMargins frame = owner ? frameMargins(owner) : frameMargins(this);
+    const QRect design(place - QPoint(frame.left(), frame.top()), size().grownBy(frame));
+    const QRect framed = fitFrame(design, availableArea(owner ? owner->screen() : screen()));
     setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 

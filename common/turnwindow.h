@@ -43,6 +43,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Resets the window for a new turn; runs once each time the window is shown.
     virtual void FormActivate() = 0;
@@ -55,6 +56,10 @@ protected:
 
 private:
     void placeOnScreen();
+    void belongToOwner();
+    void refuseMinimising();
+    void keepTheKeyboard();
+    void passEnterToDefaultButton();
     void showThrower();
 
     bool m_looksApplied = false;

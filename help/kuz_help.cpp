@@ -7,6 +7,7 @@
 #include "styling.h"
 
 #include <QFont>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextDocument>
@@ -34,13 +35,38 @@ TfHelp::TfHelp(QWidget *parent)
 
 TfHelp::~TfHelp() = default;
 
+void TfHelp::openBeside(const QWidget *window)
+{
+    m_beside = window;
+}
+
+void TfHelp::setVisible(bool visible)
+{
+    // Opened on the table's monitor: at the design place of that monitor, unless the person has
+    // put it somewhere on that monitor at an earlier showing.
+    if (visible && !isVisible() && m_beside && m_beside->screen()
+        && (!m_shown || screen() != m_beside->screen())) {
+        setScreen(m_beside->screen());
+        m_shown = false;
+    }
+    if (visible && !isVisible())
+        fitToScreen();
+    QDialog::setVisible(visible);
+    m_shown = m_shown || visible;
+}
+
 void TfHelp::fitToScreen()
 {
-    const QMargins frame = frameMargins(this);
-    const QRect framed = fitFrame(QRect(kDesignPlace, kDesignSize.grownBy(frame)), availableArea(this));
+    // Before its first showing, the frame seen around the table is the best guess of its own.
+    const QMargins frame = m_shown || !m_beside ? frameMargins(this) : frameMargins(m_beside);
+    const QScreen *monitor = m_beside && !m_shown && m_beside->screen() ? m_beside->screen() : screen();
+    const QRect area = availableArea(monitor);
+    const QPoint place = m_shown ? frameGeometry().topLeft() : monitor->geometry().topLeft() + kDesignPlace;
+    const QRect framed = fitFrame(QRect(place, kDesignSize.grownBy(frame)), area);
     const QSize client = framed.size().shrunkBy(frame);
     setFixedSize(client);
-    move(framed.topLeft());
+    if (!m_shown || framed.topLeft() != place)
+        move(framed.topLeft());
     // The controls keep their distances to the window's edges: a smaller window has a smaller
     // manual, which scrolls.
     const int width = client.width();

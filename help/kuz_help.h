@@ -17,6 +17,12 @@ public:
     explicit TfHelp(QWidget *parent = nullptr);
     ~TfHelp() override;
 
+    // The window whose monitor the help opens on (the table): beside it, not on another one.
+    void openBeside(const QWidget *window);
+
+public:
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -26,4 +32,6 @@ private:
     void btCloseClick();
 
     std::unique_ptr<Ui::TfHelp> ui;
+    const QWidget *m_beside = nullptr;
+    bool m_shown = false;
 };

@@ -19,6 +19,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins; do
     [[ "$depends" == *"$needed"* ]] || { echo "FAIL: the package does not depend on $needed ($depends)" >&2; exit 1; }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *qt6-wayland* ]] || { echo "FAIL: the package does not recommend qt6-wayland ($recommends)" >&2; exit 1; }
 grep -qx 'Path=/usr/share/kullerzahl' "$root/usr/share/applications/kullerzahl.desktop" \
     || { echo "FAIL: the desktop entry's Path is not /usr/share/kullerzahl" >&2; exit 1; }
 bash tests/check_install.sh build-pkg "$root" >/dev/null
@@ -29,5 +31,5 @@ if grep -q '^E:' <<<"$lintian_out"; then
     echo "FAIL: lintian reports errors" >&2
     exit 1
 fi
-echo "$deb: depends on $depends"
+echo "$deb: depends on $depends; recommends $recommends"
 echo "1 passed, 0 failed"

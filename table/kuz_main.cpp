@@ -24,10 +24,13 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QtMath>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -39,6 +42,7 @@ namespace {
 constexpr QSize kTableSize(1118, 578);
 constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
+constexpr int kRulesHeight = 136;
 
 // A name in quotes is kept on one line.
 QString unbroken(QString name)
@@ -99,6 +103,8 @@ TfKuz::~TfKuz()
 void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
 {
     fHelp = help;
+    if (fHelp)
+        fHelp->openBeside(this);
     m_windowTurns = std::make_unique<DiceWindowTurns>(dice, dice2);
     if (!m_turns)
         m_turns = m_windowTurns.get();
@@ -127,15 +133,10 @@ void TfKuz::applyLooks()
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(laStatus, 1);
     laStatus->setFixedHeight(2 * laStatus->fontMetrics().lineSpacing() + 4);
-    // The table keeps its drawn size; on a screen too small for it, the window fits the screen
+    // The table keeps its drawn size where the screen has room; on a narrower screen its columns
+    // come closer together, and on a screen too small even for that the window fits the screen
     // and the table scrolls, following the focus.
-    saTable = new QScrollArea(this);
-    saTable->setObjectName(QStringLiteral("saTable"));
-    saTable->setFrameShape(QFrame::NoFrame);
-    saTable->setFocusPolicy(Qt::NoFocus); // the controls take the focus, not the area around them
-    ui->centralwidget->setFixedSize(kTableSize);
-    saTable->setWidget(takeCentralWidget());
-    setCentralWidget(saTable);
+    saTable = ui->saTable;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         // The whole control, not only a text cursor in it, as ensureWidgetVisible() would.
         if (now && saTable->widget()->isAncestorOf(now)) {
@@ -143,11 +144,10 @@ void TfKuz::applyLooks()
             saTable->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
         }
     });
-    fitToScreen();
     new ScreenFit(this, [this] { fitToScreen(); });
 
     setPixelFont(ui->StaticText1, 23, true);
-    setTitleColour(ui->StaticText1, kTitleBlue);
+    setTitleColour(ui->StaticText1, kTitleBlue, palette().color(QPalette::Window));
     setBackground(ui->Memo1, cream());
     for (QPushButton *button : {ui->btRoll1, ui->btRoll2, ui->btRoll3})
         setPixelFont(button, 17, true);
@@ -160,20 +160,14 @@ void TfKuz::applyLooks()
     for (QLabel *label : {ui->laScore1, ui->laScore2, ui->laScore3, ui->laPoints1, ui->laPoints2, ui->laPoints3})
         setPixelFont(label, 14);
 
-    // A round's winners are framed on the table until the next round begins.
-    for (int seat = 1; seat <= 3; ++seat) {
-        auto *frame = new QFrame(ui->centralwidget);
-        frame->setObjectName(QStringLiteral("frWinner%1").arg(seat));
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(3);
-        frame->setGeometry(400 * (seat - 1), 211, 316, 44);
+    // A round's winners are framed on the table until the next round begins; the frames lie
+    // under the seats' controls and let their clicks through.
+    frWinners = {ui->frWinner1, ui->frWinner2, ui->frWinner3};
+    for (QFrame *frame : frWinners)
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-        frame->setAccessibleName(tr("Gewinner der Runde"));
-        frame->lower();
-        frame->hide();
-        frWinners[at(seat)] = frame;
-    }
-    showWinnerColour();
+    showWinnerColour(palette());
+
+    fitToScreen();
 
     // Designer leaves separators nameless; give them the names the menu is known by.
     const auto nameSeparator = [](QMenu *menu, const QString &name) {
@@ -184,68 +178,86 @@ void TfKuz::applyLooks()
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
 
-    // In a language with longer words the table grows by what its captions need; the default
-    // names need their room in bold, as a round's winners show them.
-    QWidget *table = saTable->widget();
-    std::vector<std::pair<QFont, QString>> shown;
+    // In a language with longer words a seat's column grows by what its captions need; the
+    // default names need their room in bold, as a round's winners show them.
+    bool grew = false;
     for (int seat = 1; seat <= 3; ++seat) {
+        auto *column = findChild<QWidget *>(QStringLiteral("seat%1").arg(seat));
         QLineEdit *box = nameBox(seat);
-        shown.emplace_back(box->font(), box->text());
-        QFont bold = box->font();
-        bold.setBold(true);
+        const QFont font = box->font();
+        const QString text = box->text();
         const QSignalBlocker quiet(box);
+        QFont bold = font;
+        bold.setBold(true);
         box->setFont(bold);
         box->setText(tr("Spieler %1").arg(seat));
+        const QSize grown = column ? giveTextsRoom(column) : QSize();
+        box->setFont(font);
+        box->setText(text);
+        if (!grown.isNull()) {
+            column->setMinimumSize(column->minimumSize() + grown);
+            grew = true;
+        }
     }
-    const QSize grown = giveTextsRoom(table);
-    for (int seat = 1; seat <= 3; ++seat) {
-        QLineEdit *box = nameBox(seat);
-        const QSignalBlocker quiet(box);
-        box->setFont(shown[static_cast<std::size_t>(seat - 1)].first);
-        box->setText(shown[static_cast<std::size_t>(seat - 1)].second);
-    }
-    if (!grown.isNull()) {
-        table->setFixedSize(table->size() + grown);
+    if (grew)
         fitToScreen();
-    }
+}
+
+int TfKuz::tableHeightFor(int width)
+{
+    // The rules wrap to the table's width: as high as their lines, never lower than drawn.
+    const QPlainTextEdit *rules = ui->Memo1;
+    QTextDocument text;
+    text.setDefaultFont(rules->font());
+    text.setDocumentMargin(rules->document()->documentMargin());
+    text.setPlainText(rules->toPlainText());
+    const QMargins around = ui->rulesLayout->contentsMargins();
+    const int frame = 2 * rules->frameWidth();
+    text.setTextWidth(width - around.left() - around.right() - frame);
+    const int lines = qCeil(text.size().height()) + frame + rules->fontMetrics().descent();
+    const int rulesHeight = std::max(kRulesHeight, lines);
+    ui->Memo1->setFixedHeight(rulesHeight);
+    return kTableSize.height() - kRulesHeight + rulesHeight;
 }
 
 void TfKuz::fitToScreen()
 {
     const QMargins frame = frameMargins(this);
-    const QSize room = availableArea(this).size().shrunkBy(frame);
+    const QRect area = availableArea(this);
+    const QSize room = area.size().shrunkBy(frame);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, saTable);
     // The status bar tells its height only once it is laid out; its line is of fixed height.
     const int status = std::max(statusBar()->sizeHint().height(), laStatus->height() + 6);
-    const QSize table = saTable->widget()->size();
-    QSize client(table.width(), table.height() + menuBar()->sizeHint().height() + status);
+    const int chrome = menuBar()->sizeHint().height() + status;
+    // The columns come together down to this width; only a narrower window scrolls sideways.
+    const int narrowest = saTable->widget()->minimumSizeHint().width();
     // A scroll bar takes room of its own, which may call for the other one.
     bool across = false;
     bool down = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (!across && client.width() > room.width()) {
-            across = true;
-            client.rheight() += bar;
-        }
-        if (!down && client.height() > room.height()) {
-            down = true;
-            client.rwidth() += bar;
-        }
+    QSize client;
+    for (int pass = 0; pass < 3; ++pass) {
+        const int view = std::min(kTableSize.width(), room.width() - (down ? bar : 0));
+        across = view < narrowest;
+        const int height = tableHeightFor(std::max(view, narrowest)) + chrome + (across ? bar : 0);
+        client = QSize(view + (down ? bar : 0), height);
+        down = down || height > room.height();
     }
     client = client.boundedTo(room);
-    const QRect framed = fitFrame(QRect(kDesignPlace, client.grownBy(frame)), availableArea(this));
+    // Where the window already is, once shown (the person's or the window manager's choice);
+    // at the design place of its screen before that.
+    const QPoint place = isVisible() ? frameGeometry().topLeft() : area.topLeft() + kDesignPlace;
+    const QRect framed = fitFrame(QRect(place, client.grownBy(frame)), area);
     setFixedSize(framed.size().shrunkBy(frame));
-    move(framed.topLeft());
+    if (!isVisible() || framed.topLeft() != place)
+        move(framed.topLeft());
 }
 
-void TfKuz::showWinnerColour()
+void TfKuz::showWinnerColour(const QPalette &colours)
 {
-    // The desktop's own highlight, which it keeps apart from its window colour.
-    for (QFrame *frame : frWinners) {
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
-        frame->setPalette(palette);
-    }
+    // The desktop's own highlight, which it keeps apart from its window colour, where it stands
+    // out enough from the table.
+    for (QFrame *frame : frWinners)
+        setFrameColour(frame, colours.color(QPalette::Highlight), colours.color(QPalette::Window));
 }
 
 void TfKuz::showWinners()
@@ -378,10 +390,11 @@ void TfKuz::connectHandlers()
 
 void TfKuz::changeEvent(QEvent *event)
 {
-    // A desktop that turns dark (or light) while the game runs gets a title that reads on it.
-    if (saTable && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)) {
-        setTitleColour(ui->StaticText1, kTitleBlue);
-        showWinnerColour();
+    // A desktop that turns dark (or light) while the game runs gets colours that read on it,
+    // chosen against the window's new colours: its children get them only after this.
+    if (laStatus && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)) {
+        setTitleColour(ui->StaticText1, kTitleBlue, palette().color(QPalette::Window));
+        showWinnerColour(palette());
     }
     QMainWindow::changeEvent(event);
 }

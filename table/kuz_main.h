@@ -12,6 +12,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPalette;
 class QPushButton;
 class QScrollArea;
 class TfDice;
@@ -74,7 +75,9 @@ private:
     void explainSettings(); // the scoring rules are explained with the settings shown
     void explainScoring(); // a rule that needs three seats says so while it is greyed
     void showWinners();    // frames the last round's winners until the next round begins
-    void showWinnerColour();
+    void showWinnerColour(const QPalette &colours);
+    // The table's height with its rules wrapped to width, which it sets them to.
+    int tableHeightFor(int width);
     void describeForScreenReaders();
     // What a screen reader is told of a new game and of a setting chosen.
     QString newGameInWords() const;

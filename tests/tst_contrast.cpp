@@ -9,14 +9,20 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTest>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 // The contrast of what area of widget shows: its most common colour (the background) against
@@ -57,6 +63,30 @@ QRect panelArea(const QPlainTextEdit *panel)
 }
 
 constexpr double kReadable = 4.5;
+constexpr double kStandsOut = 3.0;
+
+// The contrast of a winner's frame, as drawn on the table: its line against the table just
+// above it.
+double frameContrast(QWidget *table, int seat)
+{
+    auto *frame = control<QFrame>(table, QByteArray("frWinner" + QByteArray::number(seat)).constData());
+    QWidget *contents = control<QScrollArea>(table, "saTable")->widget();
+    frame->show();
+    const QPoint at = frame->mapTo(contents, QPoint(frame->width() / 3, 0));
+    const QImage drawn = contents->grab(QRect(at - QPoint(0, 4), QSize(1, 6))).toImage();
+    frame->hide();
+    return contrastRatio(QColor(drawn.pixel(0, 0)), QColor(drawn.pixel(0, 5)));
+}
+
+// The title's contrast as drawn, and the winner's frame's.
+QString looksOf(QWidget *table, double *title, double *frame)
+{
+    auto *label = control<QLabel>(table, "StaticText1");
+    *title = shownContrast(label, label->rect());
+    *frame = frameContrast(table, 2);
+    return QStringLiteral("title %1:1, frame %2:1 on %3").arg(*title, 0, 'f', 2).arg(*frame, 0, 'f', 2)
+        .arg(table->palette().color(QPalette::Window).name());
+}
 } // namespace
 
 class TestContrast : public TableFixture
@@ -66,10 +96,14 @@ class TestContrast : public TableFixture
 private Q_SLOTS:
     void initTestCase();
     void tableTextsRead();
+    void coloursFollowALiveSwitch_data();
+    void coloursFollowALiveSwitch();
     void roundSumsRead_data();
     void roundSumsRead();
     void rollingTotalReads();
     void entryHintReads();
+    void diceHaveNoBackdrop_data();
+    void diceHaveNoBackdrop();
 };
 
 void TestContrast::initTestCase()
@@ -90,6 +124,47 @@ void TestContrast::tableTextsRead()
     auto *rules = control<QPlainTextEdit>(table(), "Memo1");
     const double rulesContrast = shownContrast(rules, panelArea(rules));
     QVERIFY2(rulesContrast >= kReadable, qPrintable(QString::number(rulesContrast)));
+    // The winners' frame stands out from the table around it.
+    for (int seat = 1; seat <= 2; ++seat) {
+        const double frame = frameContrast(table(), seat);
+        QVERIFY2(frame >= kStandsOut, qPrintable(QString::number(frame)));
+    }
+}
+
+void TestContrast::coloursFollowALiveSwitch_data()
+{
+    QTest::addColumn<QStringList>("switches");
+    QTest::newRow("to a dark palette") << QStringList{QStringLiteral("palette Adwaita-Dark")};
+    QTest::newRow("to dark and back") << QStringList{QStringLiteral("palette Adwaita-Dark"), QStringLiteral("palette Fusion")};
+    QTest::newRow("to a light palette") << QStringList{QStringLiteral("palette Fusion")};
+    QTest::newRow("style to dark and back") << QStringList{QStringLiteral("style Adwaita-Dark"), QStringLiteral("style Fusion")};
+}
+
+void TestContrast::coloursFollowALiveSwitch()
+{
+    // The desktop changes its colours while the game runs: every colour the game chose is
+    // chosen again, against the new ones.
+    QFETCH(QStringList, switches);
+    const QString styleBefore = QApplication::style()->name();
+    const QPalette paletteBefore = QApplication::palette();
+    for (const QString &change : switches) {
+        const QString name = change.section(QLatin1Char(' '), 1);
+        if (!QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
+            QSKIP(qPrintable(name + QStringLiteral(" is not installed (adwaita-qt6)")));
+        if (change.startsWith(QLatin1String("style"))) {
+            QApplication::setStyle(name);
+        } else {
+            std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+            QApplication::setPalette(style->standardPalette());
+        }
+        QCoreApplication::processEvents();
+        double title = 0;
+        double frame = 0;
+        const QString seen = change + QStringLiteral(": ") + looksOf(table(), &title, &frame);
+        QVERIFY2(title >= kReadable && frame >= kStandsOut, qPrintable(seen));
+    }
+    QApplication::setStyle(styleBefore);
+    QApplication::setPalette(paletteBefore);
 }
 
 void TestContrast::roundSumsRead_data()
@@ -160,6 +235,36 @@ void TestContrast::entryHintReads()
     });
     roll(2)->click();
     QVERIFY2(contrast >= kReadable, qPrintable(QString::number(contrast)));
+}
+
+void TestContrast::diceHaveNoBackdrop_data()
+{
+    QTest::addColumn<QString>("file");
+    for (int pips = 1; pips <= 6; ++pips)
+        for (const char *twin : {"", "@2x"})
+            QTest::newRow(qPrintable(QStringLiteral("dice%1%2.jpg").arg(pips).arg(QLatin1String(twin))))
+                << QStringLiteral("dices/dice%1%2.jpg").arg(pips).arg(QLatin1String(twin));
+}
+
+void TestContrast::diceHaveNoBackdrop()
+{
+    // A die drawn on one window's colour would sit on a tile of it on another window: each
+    // shipped picture is the die up to its edges, one outline all round, the corners included,
+    // which stands out from a light window and from a dark one alike.
+    QFETCH(QString, file);
+    const QImage picture(file);
+    QVERIFY(!picture.isNull());
+    const QColor outline(picture.pixel(picture.width() / 2, 0));
+    const int last = picture.width() - 1;
+    for (int i = 0; i <= last; ++i) {
+        for (const QPoint &at : {QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i)}) {
+            const QColor seen(picture.pixel(at));
+            QVERIFY2(std::abs(seen.lightness() - outline.lightness()) <= 24,
+                     qPrintable(QStringLiteral("%1,%2 is %3, the outline %4").arg(at.x()).arg(at.y()).arg(seen.name(), outline.name())));
+        }
+    }
+    for (const QColor window : {QColor(239, 239, 239), QColor(53, 53, 53)})
+        QVERIFY2(contrastRatio(outline, window) >= kStandsOut, qPrintable(outline.name()));
 }
 
 QTEST_MAIN(TestContrast)

@@ -1,11 +1,14 @@
 // On a screen scaled to 200 %, the dice are drawn from the pictures made at twice the pixels,
-// at the size they have on any screen; a person's own pictures without such a twin are shown
-// as they are.
+// at the size they have on any screen; a person's own pictures without such a twin, or with one
+// of another size, are shown as they are. On an unscaled screen (the test command runs this
+// there too) the twins are not read at all.
 
 #include "kuz_dice.h"
 #include "kuz_main.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -22,24 +25,35 @@ private Q_SLOTS:
 
 void TestHiDpi::initTestCase()
 {
-    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    qInfo("device pixel ratio %g", qApp->devicePixelRatio());
+    QVERIFY(qApp->devicePixelRatio() == 1.0 || qApp->devicePixelRatio() == 2.0);
 }
 
 void TestHiDpi::diceAreSharp_data()
 {
     QTest::addColumn<bool>("ownPictures");
+    QTest::addColumn<int>("twinSize"); // 0: no twin
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("the game's pictures") << false << 2.0;
-    QTest::newRow("a person's own, one size only") << true << 1.0;
+    const qreal scaled = qApp->devicePixelRatio();
+    QTest::newRow("the game's pictures") << false << 0 << scaled;
+    QTest::newRow("a person's own, one size only") << true << 0 << 1.0;
+    QTest::newRow("a person's own, twins of another size") << true << 60 << 1.0;
+    QTest::newRow("a person's own, twins of twice the size") << true << 100 << scaled;
 }
 
 void TestHiDpi::diceAreSharp()
 {
     QFETCH(bool, ownPictures);
+    QFETCH(int, twinSize);
     QFETCH(qreal, ratio);
+    const QString shippedTwin = QDir::current().filePath(QStringLiteral("dices/dice%1@2x.jpg"));
     std::optional<PictureFolder> own;
     if (ownPictures)
         own.emplace(); // the shipped pictures at one size, in a folder of the person's
+    for (int pips = 1; twinSize && pips <= 6; ++pips) {
+        const QImage twin = QImage(shippedTwin.arg(pips)).scaled(twinSize, twinSize);
+        QVERIFY(twin.save(own->dicesPath() + QStringLiteral("/dice%1@2x.jpg").arg(pips)));
+    }
 
     QList<QPixmap> rolled;
     whenModal<TfDice>([&rolled](TfDice *dice) {
@@ -59,7 +73,7 @@ void TestHiDpi::diceAreSharp()
     const QPixmap onTable = control<QLabel>(table(), "imDice21")->pixmap();
     QCOMPARE(onTable.devicePixelRatio(), ratio);
     const QImage drawn = control<QLabel>(table(), "imDice21")->grab().toImage();
-    QCOMPARE(drawn.size(), QSize(80, 80)); // device pixels of a 40 x 40 place
+    QCOMPARE(drawn.size(), QSize(40, 40) * qApp->devicePixelRatio()); // device pixels of a 40 x 40 place
 }
 
 QTEST_MAIN(TestHiDpi)

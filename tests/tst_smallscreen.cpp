@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 QRect available()
@@ -53,9 +54,11 @@ private Q_SLOTS:
     void fitsAWindowIntoTheArea_data();
     void fitsAWindowIntoTheArea();
     void tableAndHelpLieInsideTheScreen();
+    void helpOpenedFirstLiesInsideTheScreen();
     void diceWindowsLieInsideTheScreen_data();
     void diceWindowsLieInsideTheScreen();
     void everyTableControlCanBeReached();
+    void tableFollowsAChangedFrame();
 };
 
 void TestSmallScreen::initTestCase()
@@ -94,6 +97,20 @@ void TestSmallScreen::tableAndHelpLieInsideTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QVERIFY2(framedInside(help), qPrintable(describe(help)));
     // A smaller help window keeps its button inside and lets its manual scroll.
+    auto *close = control<QPushButton>(help, "btClose");
+    QVERIFY(help->rect().contains(close->geometry()));
+}
+
+void TestSmallScreen::helpOpenedFirstLiesInsideTheScreen()
+{
+    // F1 as the first thing after the start, before any frame of the help window is known: its
+    // frame lies inside the screen once the window manager has put it on, and stays there.
+    item("mHelpHelp")->trigger();
+    TfHelp *help = windows.fHelp.get();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY2(framedInside(help), qPrintable(describe(help)));
+    QTest::qWait(300); // a late second placement would move it out again
+    QVERIFY2(available().contains(help->frameGeometry()), qPrintable(describe(help)));
     auto *close = control<QPushButton>(help, "btClose");
     QVERIFY(help->rect().contains(close->geometry()));
 }
@@ -158,6 +175,26 @@ void TestSmallScreen::everyTableControlCanBeReached()
     }
     QVERIFY(reached.contains(nameBox(3)));
     QVERIFY(reached.contains(points(3)));
+}
+
+void TestSmallScreen::tableFollowsAChangedFrame()
+{
+    // The window manager takes the table's title bar away (as a person may ask it to): the
+    // table is fitted again, to the room the frame leaves, rather than by the frame it had.
+    QVERIFY(framedInside(table()));
+    const int framed = table()->height();
+    // Asked of the window manager through the window's hints, behind the table's back.
+    QWindow *handle = table()->windowHandle();
+    const Qt::WindowFlags flags = handle->flags();
+    const auto decorate = [&](bool on) { handle->setFlags(on ? flags : flags | Qt::FramelessWindowHint); };
+    decorate(false);
+    QVERIFY(QTest::qWaitFor([this] { return table()->frameGeometry() == table()->geometry(); }, 3000));
+    // As high as the screen now where the table wants more room than the screen has.
+    if (control<QScrollArea>(table(), "saTable")->verticalScrollBar()->isVisible())
+        QTRY_VERIFY2(table()->height() == available().height(), qPrintable(describe(table())));
+    else
+        QCOMPARE(table()->height(), framed);
+    decorate(true);
 }
 
 QTEST_MAIN(TestSmallScreen)

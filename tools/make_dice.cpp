@@ -1,6 +1,7 @@
-// Draws dice1.jpg to dice6.jpg into the current folder: white faces with rounded corners and
-// black pips, 50 x 50 pixels, on the grey of the windows they are shown in; and beside each the
-// same face at twice the pixels (dice1@2x.jpg ...), for screens scaled to 150 % or 200 %.
+// Draws dice1.jpg to dice6.jpg into the current folder: white faces with black pips, 50 x 50
+// pixels, each die drawn to the picture's edges inside a grey outline, so that no backdrop of
+// one window colour shows around it on another (a JPEG has no transparency); and beside each
+// the same face at twice the pixels (dice1@2x.jpg ...), for screens scaled to 150 % or 200 %.
 
 #include <QColor>
 #include <QGuiApplication>
@@ -38,24 +39,22 @@ QImage drawFace(int face)
 {
     const int big = kSize * kScale;
     QImage image(big, big, QImage::Format_RGB32);
-    image.fill(QColor(239, 239, 239));
+    // The outline's grey fills the corners too: the picture's whole edge is the die's.
+    const QColor outline(128, 128, 128); // 3:1 or more against light and dark windows
+    image.fill(outline);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF body(1.5 * kScale, 1.5 * kScale, (kSize - 3) * kScale, (kSize - 3) * kScale);
-    const qreal radius = 8.5 * kScale;
-
-    // A soft shadow below and to the right.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 40));
-    painter.drawRoundedRect(body.translated(0.8 * kScale, 1.0 * kScale), radius, radius);
+    const qreal edge = 1.5 * kScale;
+    const QRectF body(edge, edge, big - 2 * edge, big - 2 * edge);
+    const qreal radius = 4.5 * kScale;
 
     QLinearGradient face_light(body.topLeft(), body.bottomRight());
     face_light.setColorAt(0.0, QColor(255, 255, 255));
-    face_light.setColorAt(1.0, QColor(226, 226, 222));
+    face_light.setColorAt(1.0, QColor(222, 222, 218));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(face_light);
-    painter.setPen(QPen(QColor(120, 120, 120), 0.9 * kScale));
     painter.drawRoundedRect(body, radius, radius);
 
     const qreal pipRadius = 4.3 * kScale;
