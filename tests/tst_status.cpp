@@ -155,14 +155,16 @@ void TestStatus::rollingWindowTellsEveryThrow()
         auto *rollButton = control<QPushButton>(dice, "btRoll");
         auto *done = control<QPushButton>(dice, "btDone");
         doneWhy = done->toolTip();
+        // The window's own focus, which is the keyboard's while it is active (offscreen, the
+        // table's late activation may hold the application's for a moment).
         for (int throwNo = 1; throwNo <= 3; ++throwNo) {
-            QCOMPARE(QApplication::focusWidget(), rollButton);
+            QCOMPARE(dice->focusWidget(), rollButton);
             QTest::keyClick(rollButton, Qt::Key_Space);
             // While the dice roll, no radio button takes the focus.
-            focusStayed = focusStayed && !qobject_cast<QRadioButton *>(QApplication::focusWidget());
+            focusStayed = focusStayed && !qobject_cast<QRadioButton *>(dice->focusWidget());
             QCOMPARE(done->toolTip(), QStringLiteral("Die Würfel rollen noch."));
             finishThrow(dice);
-            described << describedAtFocus();
+            described << (dice->focusWidget() ? dice->focusWidget()->accessibleDescription() : QString());
             if (!rollButton->isEnabled())
                 break;
         }
