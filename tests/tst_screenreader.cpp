@@ -296,6 +296,9 @@ void TestScreenReader::throwsAreHeardOnceWhereverTheFocusGoes()
         QVERIFY(QTest::qWaitForWindowActive(dice));
         auto *rollButton = control<QPushButton>(dice, "btRoll");
         auto *done = control<QPushButton>(dice, "btDone");
+        // Offscreen, the table's late activation may have taken the keyboard meanwhile.
+        dice->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), rollButton);
         recorder.clear();
         rollButton->click();
         for (const std::vector<int> &faces : std::vector<std::vector<int>>{{1, 2, 3}, {4, 5, 6}, {2, 6, 1}}) {
