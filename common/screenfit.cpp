@@ -50,14 +50,18 @@ QRect usableArea(const QRect &available, const QRect &screen, bool platformKnows
     return available.adjusted(0, kTopBar, 0, 0);
 }
 
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QRect availableArea(const QScreen *screen)
 {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {0, 0, 1024, 768};
-    const bool knowsPanels = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return usableArea(screen->availableGeometry(), screen->geometry(), knowsPanels);
+    return usableArea(screen->availableGeometry(), screen->geometry(), !compositorPlacesWindows());
 }
 
 QRect availableArea(const QWidget *window)

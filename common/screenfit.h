@@ -20,6 +20,10 @@ QRect fitFrame(const QRect &design, const QRect &available);
 // otherwise a usual title bar.
 QMargins frameMargins(const QWidget *window);
 
+// Whether windows are placed by the compositor, as on Wayland, which also tells a program
+// neither its panels nor that its window was minimised.
+bool compositorPlacesWindows();
+
 // The area of window's screen that windows may use (without panels and docks).
 QRect availableArea(const QWidget *window);
 QRect availableArea(const QScreen *screen);

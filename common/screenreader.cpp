@@ -70,9 +70,7 @@ constexpr int kKeptMs = 10000;        // the screen reader reads the sentence ba
 
 QString g_lastSaid;
 QDeadlineTimer g_repeatWindow;
-} // namespace
 
-namespace {
 // Where the screen reader believes the focus is: the keyboard's focus, or where it was last while
 // nothing has it (a focused button that is disabled loses the focus without the screen reader
 // being told). A description for it waits until the focus moves elsewhere.

@@ -70,7 +70,7 @@ void TurnWindow::refuseMinimising()
     // minimised dice window would be lost, with the table blocked behind it. The window is put
     // on the screen afresh instead, which the compositor shows as it would a new one. On X11
     // the window manager minimises the table along, and restores both.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!compositorPlacesWindows())
         return;
     connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (state != Qt::WindowMinimized || !isVisible())

@@ -489,18 +489,17 @@ QString TfKuz::newGameInWords() const
 
 QString TfKuz::settingInWords(const QAction *item) const
 {
-    // "Würfelmethode: „Echte Würfel“." or "„1. Wurf automatisch“ ist aus.", then what it does.
+    // "Würfelmethode: „Echte Würfel“." or "„1. Wurf automatisch“ ist an.", then what it does; a
+    // switch turned off says what that means rather than what it does when on.
     const QString name = QString(item->text()).remove(QLatin1Char('&'));
-    QString said;
-    if (item == ui->mSettingsPlayersComputer && !item->isChecked()) {
-        said = tr("„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.").arg(name);
-        return said;
-    } else if (item == ui->mSettingsDicesAuto && !item->isChecked()) {
-        said = tr("„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.").arg(name);
-        return said;
-    } else if (item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto) {
-        said = tr("„%1“ ist an.").arg(name);
-    } else {
+    const bool onOff = item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto;
+    if (onOff && !item->isChecked()) {
+        return item == ui->mSettingsPlayersComputer
+                   ? tr("„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.").arg(name)
+                   : tr("„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.").arg(name);
+    }
+    QString said = tr("„%1“ ist an.").arg(name);
+    if (!onOff) {
         QString group;
         for (const QObject *shownIn : item->associatedObjects())
             if (const auto *menu = qobject_cast<const QMenu *>(shownIn))
