@@ -16,5 +16,9 @@ scripts/package.sh
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKUZ_SANITIZE=ON -DKUZ_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" >/dev/null
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# The leak checker's tracking of plugins' thread-local blocks guesses glibc's layout from an
+# address' alignment; where the guess is wrong (it depends on where the build's code lands), it
+# reads a bogus range and crashes after all tests of a suite have passed. Plugins' thread-local
+# blocks are left unscanned instead; static thread-local storage and stacks still are.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure
