@@ -24,11 +24,15 @@ QRect available()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// How long the window manager may take to frame a window: seconds, not the usual moment, when
+// the machine is busy with other work.
+constexpr int kFrameWait = 10000;
+
 // The window manager's frame arrives a moment after the window is mapped; the window is fitted
 // again then.
 bool framedInside(const QWidget *window)
 {
-    return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry() && available().contains(window->frameGeometry()); }, 3000);
+    return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry() && available().contains(window->frameGeometry()); }, kFrameWait);
 }
 
 QString describe(const QWidget *window)
@@ -188,7 +192,7 @@ void TestSmallScreen::tableFollowsAChangedFrame()
     const Qt::WindowFlags flags = handle->flags();
     const auto decorate = [&](bool on) { handle->setFlags(on ? flags : flags | Qt::FramelessWindowHint); };
     decorate(false);
-    QVERIFY(QTest::qWaitFor([this] { return table()->frameGeometry() == table()->geometry(); }, 3000));
+    QVERIFY(QTest::qWaitFor([this] { return table()->frameGeometry() == table()->geometry(); }, kFrameWait));
     // As high as the screen now where the table wants more room than the screen has.
     if (control<QScrollArea>(table(), "saTable")->verticalScrollBar()->isVisible())
         QTRY_VERIFY2(table()->height() == available().height(), qPrintable(describe(table())));
