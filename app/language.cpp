@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -49,6 +50,15 @@ void installGameTranslation(QCoreApplication &app, const QString &language)
         QCoreApplication::installTranslator(game);
     else
         delete game;
+    // Qt reads the direction from its own translation, which comes only after the first frame;
+    // the game's translation says it too, so that every window is mirrored from its start.
+    //: "RTL" in a language written right to left (Hebrew, Arabic), "LTR" in every other.
+    const char *const direction = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    if (qobject_cast<QGuiApplication *>(&app))
+        QGuiApplication::setLayoutDirection(QCoreApplication::translate("QGuiApplication", direction)
+                                                    == QLatin1String("RTL")
+                                                ? Qt::RightToLeft
+                                                : Qt::LeftToRight);
 }
 
 void installQtTranslation(QCoreApplication &app, const QString &language)

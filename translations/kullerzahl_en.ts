@@ -115,7 +115,8 @@
         <translation>Throw %1: %2 = %3; total %4; %5</translation>
     </message>
     <message>
-        <source>%1 %</source>
+        <source>%1&#xa0;%</source>
+        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
         <translation>%1%</translation>
     </message>
     <message numerus="yes">
@@ -247,6 +248,14 @@ With &quot;Real dice&quot; the entry window opens, and the player types in the p
 When all players have thrown, the round is over: the program finds the winner and shares out the points by the chosen round scoring. The points add up until a new game begins.
 
 Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,9 @@
         <translation>Tirada %1: %2 = %3; total %4; %5</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
+        <source>%1&#xa0;%</source>
+        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <source>%n Punkte</source>
@@ -247,6 +248,14 @@ Con &quot;Dados reales&quot; se abre la ventana de entrada y el jugador escribe,
 Cuando todos los jugadores han tirado, la ronda termina: el programa decide el ganador y reparte los puntos según la puntuación elegida. Los puntos se van sumando hasta que empieza una partida nueva.
 
 ¡Buena suerte con los dados y que te diviertas con &quot;Kullerzahl&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,9 @@
         <translation>Lancer %1 : %2 = %3 ; total %4 ; %5</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
+        <source>%1&#xa0;%</source>
+        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <source>%n Punkte</source>
@@ -247,6 +248,14 @@ Avec &quot;Vrais dés&quot;, la fenêtre de saisie s&apos;ouvre, et le joueur sa
 Quand tous les joueurs ont lancé, la manche est finie : le programme désigne le gagnant et distribue les points selon le décompte choisi. Les points s&apos;additionnent jusqu&apos;au début d&apos;une nouvelle partie.
 
 Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

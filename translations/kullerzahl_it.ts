@@ -115,7 +115,8 @@
         <translation>Lancio %1: %2 = %3; totale %4; %5</translation>
     </message>
     <message>
-        <source>%1 %</source>
+        <source>%1&#xa0;%</source>
+        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
         <translation>%1%</translation>
     </message>
     <message numerus="yes">
@@ -247,6 +248,14 @@ Con &quot;Dadi veri&quot; si apre la finestra di inserimento e il giocatore inse
 Quando tutti i giocatori hanno lanciato, il giro è finito: il programma stabilisce il vincitore e assegna i punti secondo il punteggio scelto. I punti si sommano fino all&apos;inizio di una nuova partita.
 
 Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -115,7 +115,8 @@
         <translation>Worp %1: %2 = %3; samen %4; %5</translation>
     </message>
     <message>
-        <source>%1 %</source>
+        <source>%1&#xa0;%</source>
+        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
         <translation>%1%</translation>
     </message>
     <message numerus="yes">
@@ -247,6 +248,14 @@ Met &quot;Echte dobbelstenen&quot; gaat het invoervenster open en tikt de speler
 Als alle spelers gegooid hebben, is de ronde voorbij: het programma bepaalt de winnaar en verdeelt de punten volgens de gekozen puntentelling. De punten worden opgeteld tot er een nieuw spel begint.
 
 Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,8 @@
         <translation>Rzut %1: %2 = %3; razem %4; %5</translation>
     </message>
     <message>
-        <source>%1 %</source>
+        <source>%1&#xa0;%</source>
+        <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
         <translation>%1%</translation>
     </message>
     <message numerus="yes">
@@ -256,6 +257,14 @@ Przy &quot;Prawdziwe kostki&quot; otwiera się okno wpisywania, a gracz wpisuje 
 Gdy wszyscy gracze rzucili, runda się kończy: program wyłania zwycięzcę i przyznaje punkty według wybranej punktacji. Punkty sumują się, dopóki nie zacznie się nowa gra.
 
 Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
