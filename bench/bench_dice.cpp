@@ -18,12 +18,12 @@ namespace {
 class ComputerAgainstAFixedSheet : public TurnSource
 {
 public:
-    void takeTurn(const Game &game, const TurnEnded &ended) override
+    void takeTurn(const Game &game) override
     {
         if (game.computerToThrow())
-            ended(playComputerTurn(game.sumToBeat(), Random::draw));
+            Q_EMIT turnEnded(playComputerTurn(game.sumToBeat(), Random::draw));
         else
-            ended({Pips{{{6, 5, 4}, {1, 0, 0}}}, 16});
+            Q_EMIT turnEnded({Pips{{{6, 5, 4}, {1, 0, 0}}}, 16});
     }
 };
 } // namespace

@@ -10,10 +10,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
-#include <qpa/qplatformwindow.h>
 
 #include <utility>
 
@@ -40,6 +40,8 @@ void TurnWindow::setVisible(bool visible)
         }
         keepTheKeyboard();
         showThrower();
+        auto *help = new QShortcut(QKeySequence::HelpContents, this);
+        connect(help, &QShortcut::activated, this, &TurnWindow::helpRequested);
     }
     if (visible && !isVisible()) {
         belongToOwner();
@@ -58,17 +60,17 @@ void TurnWindow::belongToOwner()
         return;
     if (!windowHandle()) {
         create();
-        refuseMinimising();
+        showAgainWhenMinimised();
     }
     windowHandle()->setTransientParent(owner->windowHandle());
 }
 
-void TurnWindow::refuseMinimising()
+void TurnWindow::showAgainWhenMinimised()
 {
     // On Wayland, Qt's own title bar offers minimising whatever the window's flags say, and
     // the compositor never tells a program that its window was minimised or restored: a
-    // minimised dice window would be lost, with the table blocked behind it. The window is put
-    // on the screen afresh instead, which the compositor shows as it would a new one. On X11
+    // minimised dice window would be lost, with the table blocked behind it. It is shown
+    // again instead, which the compositor does as for a new window; the turn goes on. On X11
     // the window manager minimises the table along, and restores both.
     if (!compositorPlacesWindows())
         return;
@@ -76,12 +78,12 @@ void TurnWindow::refuseMinimising()
         if (state != Qt::WindowMinimized || !isVisible())
             return;
         QTimer::singleShot(0, this, [this] {
-            QPlatformWindow *surface = windowHandle() ? windowHandle()->handle() : nullptr;
-            if (!isVisible() || !surface)
+            if (!m_turnRunning || !isVisible())
                 return;
-            surface->setVisible(false);
-            surface->setVisible(true);
-            update();
+            m_showingAgain = true;
+            hide();
+            show();
+            m_showingAgain = false;
         });
     });
 }
@@ -174,33 +176,25 @@ void TurnWindow::reject()
 {
 }
 
-void TurnWindow::runTurn()
+void TurnWindow::startTurn()
 {
     m_turnRunning = true;
-    m_failure = nullptr;
-    exec();
-    m_turnRunning = false;
-    if (m_failure)
-        std::rethrow_exception(std::exchange(m_failure, nullptr));
+    open(); // modal to the table only: the help stays at hand
 }
 
 void TurnWindow::done(int result)
 {
     // The turn's outcome is shown before the window closes: the window that the focus then
-    // returns to is up to date, and a screen reader hears the new state, once.
-    if (std::exchange(m_turnRunning, false)) {
-        try {
-            Q_EMIT turnEnded(sheet());
-        } catch (...) {
-            m_failure = std::current_exception();
-        }
-    }
+    // returns to is up to date, and a screen reader hears the new state, once. A receiver
+    // reports its own failures; none comes back through the signal.
+    if (std::exchange(m_turnRunning, false))
+        Q_EMIT turnEnded(sheet());
     QDialog::done(result);
 }
 
 void TurnWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !m_showingAgain)
         guarded([this] { FormActivate(); });
 }

@@ -4,15 +4,14 @@
 
 #include <QDialog>
 
-#include <exception>
 #include <utility>
 #include <vector>
 
 class QLabel;
 
-// A modal window for one seat's turn: it is left only through its own "Fertig" (Escape, the
-// window manager's close and shortcuts are refused), and it starts afresh at every showing, at
-// the same place on the screen.
+// A window for one seat's turn, modal to the table only: it is left only through its own
+// "Fertig" (Escape, the window manager's close and shortcuts are refused), and it starts afresh
+// for every turn, at the same place over the table.
 class TurnWindow : public QDialog
 {
     Q_OBJECT
@@ -25,9 +24,8 @@ public:
     // The name of the seat that throws, shown in the window while it is its turn.
     void setThrower(const QString &name);
 
-    // Shows the window modally for one turn and returns when it has closed. Should a receiver of
-    // turnEnded fail, its failure is thrown from here once the window has closed.
-    void runTurn();
+    // Opens the window for one turn and returns at once; turnEnded follows when the turn is over.
+    void startTurn();
 
     // The turn thrown in the last showing.
     virtual ThrowSheet sheet() const = 0;
@@ -36,16 +34,20 @@ Q_SIGNALS:
     // The turn is over, while the window is still open: the table shows the turn and its outcome
     // before the focus returns to it.
     void turnEnded(const ThrowSheet &sheet);
+    // F1: the person wants the help shown or hidden, also in the middle of a turn.
+    void helpRequested();
 
 public Q_SLOTS:
     void reject() override;
     void done(int result) override;
 
 protected:
+    // Hidden only to be shown again at once, where the window system had minimised it.
+    bool showingAgain() const { return m_showingAgain; }
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Resets the window for a new turn; runs once each time the window is shown.
+    // Resets the window for a new turn; runs once for each turn, as the window is shown.
     virtual void FormActivate() = 0;
     // Sets the window's fonts and colours, once, before it is first shown: a window that the
     // game's start does not show does not hold the start back with font lookups.
@@ -57,7 +59,7 @@ protected:
 private:
     void placeOnScreen();
     void belongToOwner();
-    void refuseMinimising();
+    void showAgainWhenMinimised();
     void keepTheKeyboard();
     void passEnterToDefaultButton();
     void showThrower();
@@ -65,5 +67,5 @@ private:
     bool m_looksApplied = false;
     QString m_thrower;
     bool m_turnRunning = false;
-    std::exception_ptr m_failure;
+    bool m_showingAgain = false; // shown again after the window system hid it: the turn goes on
 };

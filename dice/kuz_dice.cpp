@@ -101,7 +101,7 @@ void TfDice::hideEvent(QHideEvent *event)
 {
     // A window that is closed rolls no more. Minimising (a spontaneous hide, also when the
     // table is minimised with it) lets the throw run on, so that it has ended on the restore.
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !showingAgain())
         tiRoll->stop();
     TurnWindow::hideEvent(event);
 }

@@ -19,6 +19,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins; do
     [[ "$depends" == *"$needed"* ]] || { echo "FAIL: the package does not depend on $needed ($depends)" >&2; exit 1; }
 done
+# Public Qt API only: a package tied to one Qt point release would stop installing with the next.
+[[ "$depends" != *qt6-base-abi* ]] || { echo "FAIL: the package is tied to one Qt release ($depends)" >&2; exit 1; }
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ "$recommends" == *qt6-wayland* ]] || { echo "FAIL: the package does not recommend qt6-wayland ($recommends)" >&2; exit 1; }
 grep -qx 'Path=/usr/share/kullerzahl' "$root/usr/share/applications/kullerzahl.desktop" \

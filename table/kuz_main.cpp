@@ -5,6 +5,8 @@
 #include "dicepicture.h"
 #include "errorreport.h"
 #include "gamereport.h"
+#include "kuz_dice.h"
+#include "kuz_dice2.h"
 #include "kuz_help.h"
 #include "numberbox.h"
 #include "screenfit.h"
@@ -105,14 +107,22 @@ void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
     fHelp = help;
     if (fHelp)
         fHelp->openBeside(this);
-    m_windowTurns = std::make_unique<DiceWindowTurns>(dice, dice2);
+    m_windowTurns = new DiceWindowTurns(dice, dice2, this);
+    // The help is at hand during a turn too: F1 in a dice window.
+    for (TurnWindow *window : std::initializer_list<TurnWindow *>{dice, dice2})
+        connect(window, &TurnWindow::helpRequested, this, guardedSlot(this, &TfKuz::mHelpHelpClick));
     if (!m_turns)
-        m_turns = m_windowTurns.get();
+        setTurnSource(nullptr);
 }
 
 void TfKuz::setTurnSource(TurnSource *turns)
 {
-    m_turns = turns ? turns : m_windowTurns.get();
+    if (m_turns)
+        disconnect(m_turns, &TurnSource::turnEnded, this, nullptr);
+    m_turns = turns ? turns : m_windowTurns;
+    // The turn's end is shown here; should that fail, the failure is reported here too.
+    connect(m_turns, &TurnSource::turnEnded, this,
+            [this](const ThrowSheet &sheet) { guarded([&] { showTurnEnded(sheet); }); });
 }
 
 void TfKuz::applyLooks()
@@ -539,13 +549,13 @@ void TfKuz::playTurn(int seat)
     m_game.beginTurn();
     if (seat == 2)
         showRoundCleared(); // seat 2 opens a new round
-    m_turns->takeTurn(m_game, [this, seat](const ThrowSheet &sheet) { showTurnEnded(seat, sheet); });
+    m_turns->takeTurn(m_game);
 }
 
-void TfKuz::showTurnEnded(int seat, const ThrowSheet &sheet)
+void TfKuz::showTurnEnded(const ThrowSheet &sheet)
 {
-    // Should a picture fail here, the press is abandoned and the same seat throws again.
-    ShowThrows(seat, sheet.dice, sheet.total);
+    // Should a picture fail here, the turn is abandoned and the same seat throws again.
+    ShowThrows(m_game.currentSeat(), sheet.dice, sheet.total);
     m_game.finishTurn(sheet);
     showPoints();
     showWinners();

@@ -53,7 +53,7 @@ private:
     void btRoll2Click();
     void btRoll3Click();
     void playTurn(int seat);
-    void showTurnEnded(int seat, const ThrowSheet &sheet);
+    void showTurnEnded(const ThrowSheet &sheet);
     void ShowThrows(int seat, const Pips &sheet, int total);
 
     void mSettingsPlayers2Click();
@@ -99,7 +99,7 @@ private:
 
     std::unique_ptr<Ui::TfKuz> ui;
     Game m_game;
-    std::unique_ptr<TurnSource> m_windowTurns;
+    TurnSource *m_windowTurns = nullptr;
     TurnSource *m_turns = nullptr;
     TfHelp *fHelp = nullptr;
     QLabel *laStatus = nullptr;

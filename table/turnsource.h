@@ -2,43 +2,41 @@
 
 #include "throwsheet.h"
 
-#include <QMetaObject>
-
-#include <functional>
+#include <QObject>
 
 class Game;
 class TfDice;
 class TfDice2;
 
 // Where the table gets the sheet of the seat whose turn it is.
-class TurnSource
+class TurnSource : public QObject
 {
-public:
-    using TurnEnded = std::function<void(const ThrowSheet &)>;
+    Q_OBJECT
 
-    virtual ~TurnSource() = default;
-    // Plays the current seat's whole turn of game and hands its sheet to ended, once, before
-    // returning. A dice window does so while it is still open, so that the table shows the turn
-    // and its outcome before the focus comes back to it.
-    virtual void takeTurn(const Game &game, const TurnEnded &ended) = 0;
+public:
+    using QObject::QObject;
+
+    // Starts the current seat's turn of game. turnEnded follows once, at once or when the
+    // person has thrown; a dice window reports it while it is still open, so that the table
+    // shows the turn and its outcome before the focus comes back to it.
+    virtual void takeTurn(const Game &game) = 0;
+
+Q_SIGNALS:
+    void turnEnded(const ThrowSheet &sheet);
 };
 
 // The game's own turns: the computer's strategy at its seat, otherwise a person throws in the
-// rolling window or types real dice into the entry window, shown modally.
+// rolling window or types real dice into the entry window, each modal to the table.
 class DiceWindowTurns : public TurnSource
 {
-public:
-    DiceWindowTurns(TfDice *dice, TfDice2 *dice2);
-    ~DiceWindowTurns() override;
-    DiceWindowTurns(const DiceWindowTurns &) = delete;
-    DiceWindowTurns &operator=(const DiceWindowTurns &) = delete;
+    Q_OBJECT
 
-    void takeTurn(const Game &game, const TurnEnded &ended) override;
+public:
+    DiceWindowTurns(TfDice *dice, TfDice2 *dice2, QObject *parent = nullptr);
+
+    void takeTurn(const Game &game) override;
 
 private:
     TfDice *fDice;
     TfDice2 *fDice2;
-    TurnEnded m_ended; // the turn under way's
-    QMetaObject::Connection m_diceEnded;
-    QMetaObject::Connection m_dice2Ended;
 };

@@ -33,6 +33,19 @@ void cancelWhenModal()
     qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("whenModal"), Qt::FindDirectChildrenOnly));
 }
 
+bool waitForModalActions(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [] {
+            if (!qApp->findChildren<QTimer *>(QStringLiteral("whenModal"), Qt::FindDirectChildrenOnly).isEmpty())
+                return false;
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::none_of(windows.begin(), windows.end(),
+                                [](const QWidget *w) { return qobject_cast<const TurnWindow *>(w) && w->isVisible(); });
+        },
+        timeoutMs);
+}
+
 MessageCatcher::MessageCatcher()
 {
     m_poll = new QTimer(qApp);
@@ -125,14 +138,14 @@ void TableFixture::playScripted(int seat, const Pips &sheet, int total)
     table()->setTurnSource(nullptr);
 }
 
-void ScriptedTurns::takeTurn(const Game &game, const TurnEnded &ended)
+void ScriptedTurns::takeTurn(const Game &game)
 {
     m_seats.push_back(game.currentSeat());
     if (m_sheets.empty())
         qFatal("no scripted turn left for seat %d", game.currentSeat());
     const ThrowSheet sheet = m_sheets.front();
     m_sheets.pop_front();
-    ended(sheet);
+    Q_EMIT turnEnded(sheet);
 }
 
 DiceMethod methodNamed(const QString &name)

@@ -25,7 +25,7 @@ class TfDice;
 class TfDice2;
 
 // Runs action on the next modal window of type Window, once it is up. Arm it before the click
-// that opens the window: the window's own event loop then runs the action.
+// that opens the window, and let it run with waitForModalActions() after the click.
 template<typename Window>
 void whenModal(std::function<void(Window *)> action)
 {
@@ -48,6 +48,10 @@ void whenModal(std::function<void(Window *)> action)
 
 // Drops the actions of whenModal that no window has come up for.
 void cancelWhenModal();
+
+// Runs the event loop until every action of whenModal has run and no dice window is open any
+// more (the turn has ended); false when that did not happen within the time.
+bool waitForModalActions(int timeoutMs = 20000);
 
 // Answers every message box that comes up while it lives, and keeps what each one said.
 class MessageCatcher
@@ -122,7 +126,7 @@ class ScriptedTurns : public TurnSource
 {
 public:
     void add(const ThrowSheet &sheet) { m_sheets.push_back(sheet); }
-    void takeTurn(const Game &game, const TurnEnded &ended) override;
+    void takeTurn(const Game &game) override;
     const std::vector<int> &seatsAsked() const { return m_seats; }
 
 private:

@@ -210,6 +210,7 @@ void TestContrast::rollingTotalReads()
             control<QPushButton>(dice, "btDone")->click();
         });
         roll(2)->click();
+        waitForModalActions();
         roll(1)->click();
     }
     QVERIFY(sawRed);
@@ -234,6 +235,7 @@ void TestContrast::entryHintReads()
         typeEntries(entry, {"6", "6", "6", "1", "1", "1", "1", "1", "1", "", "", ""});
     });
     roll(2)->click();
+    waitForModalActions();
     QVERIFY2(contrast >= kReadable, qPrintable(QString::number(contrast)));
 }
 

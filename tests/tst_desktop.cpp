@@ -102,6 +102,7 @@ void TestDesktop::minimisedThrowEnds()
         ended = true;
     });
     control<QPushButton>(table(), "btRoll2")->click();
+    waitForModalActions();
     QVERIFY(ended);
     QVERIFY(!score.isEmpty());
     QVERIFY(!control<QLineEdit>(table(), "edScore2")->text().isEmpty());
@@ -157,6 +158,7 @@ void TestDesktop::diceWindowsOpenAtTheSamePlace()
             });
         }
         control<QPushButton>(table(), "btRoll2")->click();
+        QVERIFY(waitForModalActions());
         control<QPushButton>(table(), "btRoll1")->click(); // the computer's turn
     }
     QCOMPARE(places.size(), 3);

@@ -268,6 +268,7 @@ void TestEntryWindow::turnFromTheTableAndBack()
         typeEntries(window, {"6", "5", "4", "4", "", "", "1"}); // throw 2 with one die
     });
     control<QPushButton>(table, "btRoll2")->click();
+    waitForModalActions();
     QCOMPARE(pipsOnTable(table, 2), (Pips{{{6, 5, 4}, {4, 0, 0}, {1, 0, 0}, {0, 0, 0}}}));
     QCOMPARE(control<QLineEdit>(table, "edScore2")->text(), QStringLiteral("20"));
     QVERIFY(control<QPushButton>(table, "btRoll1")->isEnabled());
@@ -279,6 +280,7 @@ void TestEntryWindow::turnFromTheTableAndBack()
             typeEntries(window, {"6", "6", "6", "3", "", "", "1", "", "", "", "", ""});
         });
     control<QPushButton>(table, "btRoll1")->click();
+    waitForModalActions();
     QCOMPARE(opened, !computer);
     QVERIFY(control<QPushButton>(table, "btRoll2")->isEnabled());
     if (!computer) {

@@ -102,6 +102,7 @@ void TestFaults::tableAbandonsThePress()
     MessageCatcher catcher;
     whenModal<TfDice2>(enter);
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(catcher.messages()[0].icon, QMessageBox::Critical);
     QVERIFY(catcher.messages()[0].text.contains(dicePictureFile(face)));
@@ -112,6 +113,7 @@ void TestFaults::tableAbandonsThePress()
     pictures->restore();
     whenModal<TfDice2>(enter);
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(box("edScore2")->text(), QString::number(2 + 3 * face));
     QCOMPARE(table()->game().currentSeat(), 1);
@@ -135,6 +137,7 @@ void TestFaults::rollingWindowReportsOncePerThrow()
         thrown = dice->sheet();
     });
     roll(2)->click();
+    waitForModalActions();
     // One report for each of the three throws, one for the table; every throw still counted.
     QCOMPARE(catcher.messages().size(), std::size_t(4));
     for (const auto &message : catcher.messages())
@@ -147,6 +150,7 @@ void TestFaults::rollingWindowReportsOncePerThrow()
     catcher.clear();
     whenModal<TfDice>([](TfDice *dice) { playRollingTurn(dice); });
     roll(2)->click();
+    waitForModalActions();
     QVERIFY(catcher.messages().empty());
     QCOMPARE(table()->game().currentSeat(), 1);
 }
@@ -163,6 +167,7 @@ void TestFaults::computerTurnIsAbandoned()
         QSKIP("root reads files without read permission");
     whenModal<TfDice>([](TfDice *dice) { playRollingTurn(dice); });
     roll(2)->click();
+    waitForModalActions();
     damageAll(fault);
 
     MessageCatcher catcher;
@@ -199,6 +204,7 @@ void TestFaults::picturesGoBadDuringAnAnimation()
         thrown = dice->sheet();
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(thrown.total, sumOfPips(thrown.dice));
     QCOMPARE(pipsOnTable(table(), 2), thrown.dice);

@@ -81,6 +81,7 @@ void TestGnome::enterThrowsFromAFocusedChoice()
         playRollingTurn(dice, {3});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(thrown, choice.right(1).toInt()); // the second throw, with the dice chosen
     QVERIFY(!total.isEmpty());
 }

@@ -68,6 +68,7 @@ void TestHelp::gameGoesOnWhileHelpIsOpen()
     control<QAction>(windows.fKuz.get(), "mHelpHelp")->trigger();
     whenModal<TfDice>([](TfDice *dice) { playRollingTurn(dice); });
     control<QPushButton>(windows.fKuz.get(), "btRoll2")->click();
+    waitForModalActions();
     QVERIFY(control<QPushButton>(windows.fKuz.get(), "btRoll1")->isEnabled());
     QVERIFY(windows.fHelp->isVisible());
 }

@@ -63,6 +63,7 @@ void TestHiDpi::diceAreSharp()
         playRollingTurn(dice, {});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(rolled.size(), 3);
     for (const QPixmap &picture : rolled) {
         QCOMPARE(picture.devicePixelRatio(), ratio);

@@ -57,6 +57,7 @@ void TestKeyboard::wholeRoundWithTheKeyboard()
         played = !dice->isVisible();
     });
     key(Qt::Key_Return);
+    waitForModalActions();
     QVERIFY(played);
 
     table()->activateWindow(); // the window manager's part once the dice window is gone
@@ -90,6 +91,7 @@ void TestKeyboard::realDiceWithTheKeyboard()
         entered = !entry->isVisible();
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    waitForModalActions();
     QVERIFY(entered);
     table()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(table()));

@@ -358,6 +358,7 @@ QStringList TestLanguage::playAndCollect()
         playRollingTurn(dice);
     });
     roll(2)->click();
+    waitForModalActions();
     roll(1)->click(); // the computer
     texts << textsOf(table());
 
@@ -368,6 +369,7 @@ QStringList TestLanguage::playAndCollect()
         typeEntries(entry, {"", "", "", "1", "", "", "1", "", "", "", "", ""});
     });
     roll(2)->click();
+    waitForModalActions();
     texts << textsOf(table());
 
     nameBox(2)->setFocus();

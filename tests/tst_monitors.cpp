@@ -150,6 +150,7 @@ void TestMonitors::otherWindowsOpenOnTheTablesMonitor()
         playRollingTurn(dice);
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(diceScreen, right);
     // Over the table, where it was drawn over it.
     QCOMPARE(diceAt, table()->frameGeometry().topLeft() + QPoint(451 - 101, 260 - 27));

@@ -124,6 +124,7 @@ void TestNewcomer::rollingWindowTellsTheRisks()
         control<QPushButton>(dice, "btDone")->click();
     });
     roll(2)->click();
+    waitForModalActions();
     const QString chance = say("Chance, bei 21 oder darunter zu bleiben: %1\u00a0%", "Chance to stay at 21 or under: %1%");
     QCOMPARE(seen, (QStringList{say("Nächster Wurf mit:", "Next throw with:"), say("noch 9 bis 21", "9 to go to 21"),
                                 chance.arg(100), chance.arg(83), chance.arg(38), say("über 21", "over 21"), QString(),
@@ -162,6 +163,7 @@ void TestNewcomer::entryWindowAddsUp()
         control<QPushButton>(entry, "btDone")->click();
     });
     roll(2)->click();
+    waitForModalActions();
     const QColor normal = QPalette().color(QPalette::Base);
     QCOMPARE(seen.size(), 6);
     const QList<std::tuple<QString, QString, QColor>> expected{
@@ -317,6 +319,7 @@ void TestNewcomer::aThirdThrowAt21IsExplained()
         playRollingTurn(dice, {1});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(left, say("21 – ein dritter Wurf muss noch sein", "21 – a third throw is still due"));
     QCOMPARE(total, say("21 Augen, ein dritter Wurf muss noch sein", "21 pips, a third throw is still due"));
     auto *status = control<QLabel>(table(), "laStatus");
@@ -347,6 +350,7 @@ void TestNewcomer::entryWindowShowsTheChances()
         typeEntries(entry, {"", "", "", "6", "6", "", "1", "", "", "", "", ""});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(seen.mid(0, 3), (QStringList{QString(), QString(), QString()}));
     QCOMPARE(seen[3], say("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel 100\u00a0%, 2 Würfel "
                           "83\u00a0%, 3 Würfel 38\u00a0%",
@@ -375,6 +379,7 @@ void TestNewcomer::longNamesEndInAnEllipsis()
         playRollingTurn(dice);
     });
     roll(2)->click();
+    waitForModalActions();
     QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
     QVERIFY(name.startsWith(shown.mid(8).chopped(1)));
     QCOMPARE(tip, QStringLiteral("Am Zug: ") + name);

@@ -98,6 +98,7 @@ void TestScreenReader::focusAndWordsAfterAThrow()
             dice->accept();
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(saidInWindow, said);
     QCOMPARE(focusInWindow, focus);
     if (!onTable.isEmpty()) {
@@ -125,6 +126,7 @@ void TestScreenReader::diceAreDescribedOnceAThrowHasEnded()
         playRollingTurn(dice, {});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(changes, (std::array<int, 3>{1, 1, 1}));
     QCOMPARE(described, (std::array<QString, 3>{"2 Augen", "4 Augen", "6 Augen"}));
 }
@@ -152,6 +154,7 @@ void TestScreenReader::noDieShowsAFaceThatDoesNotCount()
         playRollingTurn(dice, {});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(counted, (std::array<int, 3>{1, 1, 1}));
     QCOMPARE(shown, (std::array<int, 3>{0, 0, 0}));
     QCOMPARE(catcher.messages().size(), std::size_t(1));
@@ -170,6 +173,7 @@ void TestScreenReader::turnChangeSaysTheNewStateOnce()
         control<QPushButton>(dice, "btDone")->click();
     });
     roll(2)->click();
+    waitForModalActions();
     table()->activateWindow(); // the window manager's part once the dice window is gone
     QTRY_COMPARE(QApplication::activeWindow(), table());
     // The table's own: the dice window's late activation offscreen may still be recorded.
@@ -274,6 +278,7 @@ void TestScreenReader::entryWindowSaysWhatABoxTakes()
         typeEntries(entry, {"3", "4", "5", "1", "", "", "1", "", "", "", "", ""});
     });
     roll(2)->click();
+    waitForModalActions();
     const QString range = QStringLiteral("Nur 1 bis 6: so viele Augen zeigt ein Würfel.");
     const QString order = QStringLiteral("Erst die Würfel links davon und die Würfe davor eintragen.");
     QCOMPARE(said, (QStringList{range, range, order, QString()}));
@@ -324,6 +329,7 @@ void TestScreenReader::throwsAreHeardOnceWhereverTheFocusGoes()
         done->click();
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(rollingDescriptions, 0);
     QCOMPARE(announced, (QStringList{QStringLiteral("1. Wurf: 1, 1, 1 = 3; zusammen 3; noch 18 bis 21"),
                                      QStringLiteral("2. Wurf: 2, 2, 2 = 6; zusammen 9; noch 12 bis 21")}));
@@ -371,6 +377,7 @@ void TestScreenReader::entryWindowAnnouncesEachPipAndRefusal()
         typeEntries(entry, {"", "", "", "", "", "", "", "", "", "", "", ""});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(recorder.announced(), (QStringList{
                                        QStringLiteral("1. Wurf: 6 = 6; zusammen 6; noch 15 bis 21"),
                                        QStringLiteral("1. Wurf: 6, 5 = 11; zusammen 11; noch 10 bis 21"),
@@ -478,6 +485,7 @@ void TestScreenReader::diceChoiceIsOneStopChosenWithArrows()
         control<QPushButton>(dice, "btDone")->click();
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(path, (QStringList{"rbDices3", "rbDices2", "rbDices1", "rbDices1", "rbDices2", "btRoll"}));
     QCOMPARE(diceOfThrow2, 2);
 }

@@ -296,12 +296,14 @@ void TestSettings::refusalNeverBringsTheComputerBack()
     // A person still throws for seat 1.
     whenModal<TfDice>([](TfDice *dice) { playRollingTurn(dice); });
     control<QPushButton>(table(), "btRoll2")->click();
+    waitForModalActions();
     bool personThrew = false;
     whenModal<TfDice>([&](TfDice *dice) {
         personThrew = true;
         playRollingTurn(dice);
     });
     control<QPushButton>(table(), "btRoll1")->click();
+    waitForModalActions();
     QVERIFY(personThrew);
 
     // A name accepted before the computer came back does not return with a refusal either.

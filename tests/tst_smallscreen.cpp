@@ -149,6 +149,7 @@ void TestSmallScreen::diceWindowsLieInsideTheScreen()
         });
     }
     roll(2)->click();
+    QVERIFY(waitForModalActions());
     QVERIFY2(inside, qPrintable(found));
 }
 

@@ -171,6 +171,7 @@ void TestStatus::rollingWindowTellsEveryThrow()
         done->click();
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(thrower, QStringLiteral("Am Zug: Anna"));
     QCOMPARE(doneWhy, QStringLiteral("„Fertig“ erst nach mindestens drei Würfen."));
     QVERIFY(focusStayed);
@@ -206,6 +207,7 @@ void TestStatus::entryWindowNamesTheThrower()
         typeEntries(entry, {"6", "6", "6", "1", "", "", "1", "", "", "", "", ""});
     });
     roll(2)->click();
+    waitForModalActions();
     QCOMPARE(thrower, QStringLiteral("Am Zug: Spieler 2"));
 }
 

@@ -77,6 +77,7 @@ void TestTable::throwFor(int seat, const std::vector<int> &laterDice)
     if (seat != 1 || table()->findChild<QLineEdit *>(QStringLiteral("edPlayer1"))->text() != QStringLiteral("Computer"))
         whenModal<TfDice>([laterDice](TfDice *dice) { playRollingTurn(dice, laterDice); });
     roll(seat)->click();
+    waitForModalActions();
 }
 
 void TestTable::startsWithTwoSeatsAndSeat2ToThrow()
@@ -249,6 +250,7 @@ void TestTable::newGameInTheMiddleOfARound()
                 playRollingTurn(dice);
             });
             roll(order[i])->click();
+            waitForModalActions();
         } else {
             throwFor(order[i]);
         }
@@ -338,6 +340,7 @@ void TestTable::rollingWindowGetsTheSettingsOfThePress()
         playRollingTurn(dice);
     });
     roll(2)->click();
+    waitForModalActions();
     QVERIFY(stopEnabled);
     QVERIFY(!rolling);
 
@@ -352,6 +355,7 @@ void TestTable::rollingWindowGetsTheSettingsOfThePress()
         playRollingTurn(dice);
     });
     roll(1)->click();
+    waitForModalActions();
     QVERIFY(!stopEnabled);
     QVERIFY(rolling);
 }
@@ -370,6 +374,7 @@ void TestTable::seat2ClearsTheFinishedRound()
         playRollingTurn(dice);
     });
     roll(2)->click();
+    waitForModalActions();
     QVERIFY(clearedBeforeTheWindow);
 }
 
@@ -489,6 +494,7 @@ void TestTable::seat1NotNamedComputerThrowsInTheDiceWindow()
         playRollingTurn(dice);
     });
     roll(1)->click();
+    waitForModalActions();
     QVERIFY(opened);
     QCOMPARE(enabledSeat(), 2);
 }

@@ -235,6 +235,7 @@ void TestTextFits::rollingWindowTextsFit()
         control<QPushButton>(dice, "btDone")->click();
     });
     control<QPushButton>(table(), "btRoll2")->click();
+    waitForModalActions();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
@@ -266,6 +267,7 @@ void TestTextFits::entryWindowTextsFit()
         typeEntries(entry, {"", "", "", "6", "6", "6", "6", "6", "6", "6", "6", "6"});
     });
     control<QPushButton>(table(), "btRoll2")->click();
+    waitForModalActions();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
