@@ -21,12 +21,24 @@ xvfb=$!
 read -r -t 20 number <"$workdir/display" || { echo "desktop.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number
 
-openbox --sm-disable >/dev/null 2>&1 &
+# The window manager may take long to come up on a busy machine: it is waited for as long as it
+# needs (within a minute), and it must be the one started here, on this server.
+openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _OPENBOX_PID 2>/dev/null | grep -q '= [0-9]' && break
+ours() { xprop -root _OPENBOX_PID 2>/dev/null | grep -q "= $wm\$"; }
+for _ in $(seq 600); do
+    ours && break
+    if ! kill -0 "$wm" 2>/dev/null; then
+        echo "desktop.sh: openbox exited before it managed display $DISPLAY:" >&2
+        cat "$workdir/openbox.log" >&2
+        exit 1
+    fi
     sleep 0.1
 done
-xprop -root _OPENBOX_PID 2>/dev/null | grep -q '= [0-9]' || { echo "desktop.sh: openbox did not start" >&2; exit 1; }
+if ! ours; then
+    echo "desktop.sh: openbox (pid $wm) runs but has not taken display $DISPLAY within 60 s" \
+         "(_OPENBOX_PID: $(xprop -root _OPENBOX_PID 2>&1))" >&2
+    exit 1
+fi
 
 "$@"

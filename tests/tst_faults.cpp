@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void computerTurnIsAbandoned_data();
     void computerTurnIsAbandoned();
     void picturesGoBadDuringAnAnimation();
+    void builtGameFindsItsPicturesFromAnyFolder();
 
 private:
     static void addFaultRows();
@@ -210,6 +213,24 @@ void TestFaults::picturesGoBadDuringAnAnimation()
     QCOMPARE(pipsOnTable(table(), 2), thrown.dice);
     QCOMPARE(box("edScore2")->text(), QString::number(thrown.total));
     QCOMPARE(table()->game().currentSeat(), 1);
+}
+
+
+
+
+void TestFaults::builtGameFindsItsPicturesFromAnyFolder()
+{
+    // Started from a folder without dices/ (a developer's shell in the source tree, say), the
+    // built program reads the pictures that the build put beside it, as an installed one does.
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    MessageCatcher catcher;
+    const Pips sheet{{{6, 5, 4}, {3, 2, 0}, {1, 0, 0}}};
+    playScripted(2, sheet, 21);
+    QDir::setCurrent(before);
+    QVERIFY(catcher.messages().empty());
+    QCOMPARE(pipsOnTable(table(), 2), sheet);
 }
 
 QTEST_MAIN(TestFaults)
