@@ -61,7 +61,7 @@ QString turnInWords(const Game &game, int seat)
     const TotalState state = finishedTurnState(sheet.total);
     QString said = QCoreApplication::translate("GameReport", "%1: %2 (%3).")
                        .arg(nameOf(game, seat), sumInWords(state), throwsInWords(sheet));
-    if (throwsMade(sheet.dice) > 2 && totalAfter(sheet.dice, 2) == kTarget)
+    if (thirdThrowWasForced(sheet.dice))
         said += QLatin1Char(' ') + QCoreApplication::translate("GameReport", "Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.");
     return said;
 }

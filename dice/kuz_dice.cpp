@@ -157,7 +157,7 @@ void TfDice::showChances()
         QRadioButton *radio = radios[static_cast<std::size_t>(n - 1)];
         QString shown;
         QString said;
-        if (m_throw.mayThrow() && radio->isEnabled()) {
+        if (m_throw.outlook().showsChances() && radio->isEnabled()) {
             const QString percent = percentInWords(wholePercent(m_throw.chanceToStay(n)));
             shown = tr("Chance: %1").arg(percent);
             said = tr("Chance, bei 21 oder darunter zu bleiben: %1").arg(percent);
@@ -277,7 +277,7 @@ void TfDice::showFaces()
 
 void TfDice::showThrowEnded()
 {
-    const TotalState state = totalState(m_throw.total(), m_throw.throwNo());
+    const TotalState state = m_throw.outlook().state;
     // The throw in words, on both buttons that can take the focus after it.
     m_result = throwInWords(m_throw.throwNo(), m_throw.sheet());
     describe(ui->btRoll, m_result);

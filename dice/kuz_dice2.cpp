@@ -170,7 +170,8 @@ void TfDice2::showTotal()
     // The running total in the table's colours, and in words what is left or that 21 is
     // reached or passed; nothing before the first pip.
     const int total = sumOfPips(iSheet);
-    const TotalState state = totalState(total, throwsMade(iSheet));
+    const TurnOutlook outlook = turnOutlook(total, throwsMade(iSheet));
+    const TotalState &state = outlook.state;
     if (total == 0) {
         ui->edTotal->clear();
         ui->laLeft->clear();
@@ -181,17 +182,17 @@ void TfDice2::showTotal()
         describe(ui->edTotal, sumInWords(state));
     }
     setSumColour(ui->edTotal, state.colour());
-    showChances(state);
+    showChances(outlook);
 }
 
-void TfDice2::showChances(const TotalState &state)
+void TfDice2::showChances(const TurnOutlook &outlook)
 {
     // Real dice are chosen on the table: what each choice risks, once the first throw is in and
     // while another throw may follow.
     const bool firstThrowIn = iSheet[0][2] > 0;
     QString chances;
-    if (firstThrowIn && state.kind == TotalState::Kind::Below && throwsMade(iSheet) < kMaxThrows) {
-        const auto percent = [&](int dice) { return percentInWords(wholePercent(chanceToStayAtMost21(state.total, dice))); };
+    if (firstThrowIn && outlook.showsChances()) {
+        const auto percent = [&](int dice) { return percentInWords(wholePercent(chanceToStayAtMost21(outlook.state.total, dice))); };
         chances = tr("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3")
                       .arg(percent(1), percent(2), percent(3));
     }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QLineEdit;
-struct TotalState;
+struct TurnOutlook;
 namespace Ui {
 class TfDice2;
 }
@@ -38,7 +38,7 @@ private:
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
     void showTotal();
-    void showChances(const TotalState &state);
+    void showChances(const TurnOutlook &outlook);
     // Says why box dropped what was typed; nullptr and an empty text take the last word back.
     void showRefusal(QLineEdit *box, const QString &why);
     // Refuses what was typed into box, saying why, also to a screen reader.

@@ -67,7 +67,8 @@ void RollingThrow::endThrow()
         m_throwSum += m_faces[static_cast<std::size_t>(p)];
     m_total = m_hasTotal ? m_total + m_throwSum : m_throwSum;
     m_hasTotal = true;
-    m_mayThrow = mayThrowAgain(m_total, m_throw);
+    const TurnOutlook outlook = turnOutlook(m_total, m_throw);
+    m_mayThrow = outlook.mayThrow();
     m_fewerDice = true;
-    m_mayFinish = ::mayFinish(m_total, m_throw);
+    m_mayFinish = outlook.mayFinish();
 }

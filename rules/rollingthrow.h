@@ -45,6 +45,8 @@ public:
     // Whether one or two dice may be chosen: from the end of the first throw on.
     bool mayChooseFewerDice() const { return m_fewerDice; }
     bool stopAvailable() const { return m_method == DiceMethod::Interactive; }
+    // Where the throws ended so far leave the turn.
+    TurnOutlook outlook() const { return turnOutlook(m_total, m_rolling ? m_throw - 1 : m_throw); }
     // The chance that the next throw with dice dice leaves the total at 21 or under.
     double chanceToStay(int dice) const { return chanceToStayAtMost21(m_total, dice); }
 

@@ -28,14 +28,16 @@ TotalState totalState(int total, int throwsEnded)
     return {throwsEnded >= kRequiredThrows ? Kind::Reached : Kind::ThrowStillDue, total};
 }
 
-bool mayThrowAgain(int total, int throwNo)
+TurnOutlook turnOutlook(int total, int throwsEnded)
 {
-    return total <= kTarget && throwNo < kMaxThrows;
+    return {totalState(total, throwsEnded), throwsEnded};
 }
 
-bool mayFinish(int total, int throwNo)
+bool thirdThrowWasForced(const Pips &sheet)
 {
-    return throwNo >= kRequiredThrows || total > kTarget;
+    const int before = kRequiredThrows - 1;
+    return throwsMade(sheet) > before
+           && totalState(totalAfter(sheet, before), before).kind == TotalState::Kind::ThrowStillDue;
 }
 
 double chanceToStayAtMost21(int total, int dice)

@@ -2,6 +2,8 @@
 
 // Rules of one person's turn that the dice windows and the table show.
 
+#include "throwsheet.h"
+
 inline constexpr int kTarget = 21;   // the sum to reach; above it a seat is bust
 inline constexpr int kMaxThrows = 4;
 
@@ -38,11 +40,26 @@ inline TotalState finishedTurnState(int total)
     return totalState(total, kMaxThrows);
 }
 
-// After throw throwNo has ended: may the person throw once more?
-bool mayThrowAgain(int total, int throwNo);
+// What a turn may do next once some of its throws have ended, and what is worth showing of it:
+// both dice windows and the table take it from here.
+struct TurnOutlook
+{
+    TotalState state;
+    int throwsEnded = 0;
 
-// After throw throwNo has ended: may the turn end?
-bool mayFinish(int total, int throwNo);
+    // Another throw may follow: at most four, none over 21.
+    bool mayThrow() const { return state.kind != TotalState::Kind::Over && throwsEnded < kMaxThrows; }
+    // The turn may end: after three throws, or at once over 21.
+    bool mayFinish() const { return state.kind == TotalState::Kind::Over || throwsEnded >= kRequiredThrows; }
+    // The chances of a next throw are shown: it may follow, and it can stay at 21 or under.
+    bool showsChances() const { return throwsEnded > 0 && mayThrow() && state.kind == TotalState::Kind::Below; }
+};
+
+// The outlook of a turn with total after throwsEnded throws.
+TurnOutlook turnOutlook(int total, int throwsEnded);
+
+// Whether a finished turn had to throw a third time although it stood at 21 already.
+bool thirdThrowWasForced(const Pips &sheet);
 
 // The chance that dice (1 to 3) thrown from total leave it at 21 or under: the share of all
 // 6^dice outcomes whose pips add up to at most what is left, counted exactly.

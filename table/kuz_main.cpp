@@ -200,7 +200,7 @@ void TfKuz::applyLooks()
         QFont bold = font;
         bold.setBold(true);
         box->setFont(bold);
-        box->setText(tr("Spieler %1").arg(seat));
+        box->setText(QString::fromStdU16String(m_game.defaultName(seat)));
         const QSize grown = column ? giveTextsRoom(column) : QSize();
         box->setFont(font);
         box->setText(text);
@@ -285,40 +285,74 @@ void TfKuz::showWinners()
     }
 }
 
+QString TfKuz::explanation(const QAction *item) const
+{
+    if (item == ui->mSettingsPlayers2)
+        return tr("Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.");
+    if (item == ui->mSettingsPlayers3)
+        return tr("Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.");
+    if (item == ui->mSettingsPlayersComputer)
+        return tr("Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.");
+    if (item == ui->mSettingsDicesApp)
+        return tr("Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.");
+    if (item == ui->mSettingsDicesInt)
+        return tr("Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.");
+    if (item == ui->mSettingsDicesReal)
+        return tr("Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.");
+    if (item == ui->mSettingsDicesAuto)
+        return tr("Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.");
+    for (int mode = 1; mode <= kScoringModes; ++mode) {
+        if (item != scoringItem(mode))
+            continue;
+        const std::array rules{
+            tr("Der Sieger bekommt 1 Punkt, alle anderen keinen."),
+            tr("Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen."),
+            tr("Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen."),
+            tr("Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen."),
+        };
+        QString text = rules[at(mode)] + QLatin1Char(' ') + tr("Wer über 21 kommt, bekommt nie einen Punkt.");
+        // A rule that needs three seats says so while it is greyed.
+        if (!m_game.scoringModeAvailable(mode))
+            text += QLatin1Char(' ') + tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.");
+        return text;
+    }
+    return {};
+}
+
 void TfKuz::explainSettings()
 {
     // Each setting says what it does, on the status line while it is pointed at and as its tip.
-    const auto explain = [](QAction *item, const QString &text) {
-        item->setStatusTip(text);
-        item->setToolTip(text);
-    };
-    explain(ui->mSettingsPlayers2, tr("Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel."));
-    explain(ui->mSettingsPlayers3, tr("Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel."));
-    explain(ui->mSettingsPlayersComputer, tr("Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel."));
-    explain(ui->mSettingsDicesApp, tr("Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen."));
-    explain(ui->mSettingsDicesInt, tr("Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird."));
-    explain(ui->mSettingsDicesReal, tr("Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen."));
-    explain(ui->mSettingsDicesAuto, tr("Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht."));
-    for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsDices, ui->mSettingsEval})
+    for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsDices, ui->mSettingsEval}) {
         menu->setToolTipsVisible(true);
+        for (QAction *item : menu->actions()) {
+            item->setStatusTip(explanation(item));
+            item->setToolTip(item->statusTip());
+        }
+    }
 }
 
-void TfKuz::explainScoring()
+QAction *TfKuz::scoringItem(int mode) const
 {
-    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
-    const std::array rules{
-        tr("Der Sieger bekommt 1 Punkt, alle anderen keinen."),
-        tr("Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen."),
-        tr("Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen."),
-        tr("Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen."),
-    };
-    for (int mode = 1; mode <= kScoringModes; ++mode) {
-        QString text = rules[at(mode)] + QLatin1Char(' ') + tr("Wer über 21 kommt, bekommt nie einen Punkt.");
-        if (!m_game.scoringModeAvailable(mode))
-            text += QLatin1Char(' ') + tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.");
-        scoring[at(mode)]->setStatusTip(text);
-        scoring[at(mode)]->setToolTip(text);
+    const std::array items{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
+    return items[at(mode)];
+}
+
+QAction *TfKuz::diceMethodItem(DiceMethod method) const
+{
+    switch (method) {
+    case DiceMethod::Interactive:
+        return ui->mSettingsDicesInt;
+    case DiceMethod::User:
+        return ui->mSettingsDicesReal;
+    case DiceMethod::Application:
+        break;
     }
+    return ui->mSettingsDicesApp;
+}
+
+QString TfKuz::rollCaption(int seat) const
+{
+    return seat == 1 && m_game.computerPlays() ? tr("Würfelt...") : tr("Würfeln!");
 }
 
 void TfKuz::describeForScreenReaders()
@@ -370,17 +404,10 @@ void TfKuz::connectHandlers()
     onTrigger(ui->mHelpHelp, &TfKuz::mHelpHelpClick);
     onTrigger(ui->mHelpAbout, &TfKuz::mHelpAboutClick);
 
-    const std::array<std::pair<QAction *, DiceMethod>, 3> methods{{
-        {ui->mSettingsDicesApp, DiceMethod::Application},
-        {ui->mSettingsDicesInt, DiceMethod::Interactive},
-        {ui->mSettingsDicesReal, DiceMethod::User},
-    }};
-    for (const auto &[item, method] : methods)
-        connect(item, &QAction::triggered, this, [this, method = method] { guarded([&] { selectDiceMethod(method); }); });
-
-    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
+    for (const DiceMethod method : {DiceMethod::Application, DiceMethod::Interactive, DiceMethod::User})
+        connect(diceMethodItem(method), &QAction::triggered, this, [this, method] { guarded([&] { selectDiceMethod(method); }); });
     for (int mode = 1; mode <= kScoringModes; ++mode)
-        connect(scoring[at(mode)], &QAction::triggered, this, [this, mode] { guarded([&] { selectScoring(mode); }); });
+        connect(scoringItem(mode), &QAction::triggered, this, [this, mode] { guarded([&] { selectScoring(mode); }); });
 
     connect(ui->btRoll1, &QPushButton::clicked, this, guardedSlot(this, &TfKuz::btRoll1Click));
     connect(ui->btRoll2, &QPushButton::clicked, this, guardedSlot(this, &TfKuz::btRoll2Click));
@@ -459,7 +486,6 @@ void TfKuz::FormCreate()
                 imDices[at(s)][at(t)][at(d)] =
                     findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(s).arg(3 * (t - 1) + d));
     describeForScreenReaders();
-    explainSettings();
     for (int seat = 1; seat <= 3; ++seat)
         showName(seat);
     showSettings();
@@ -494,7 +520,7 @@ void TfKuz::mGameNewClick()
 
 QString TfKuz::newGameInWords() const
 {
-    return tr("Neues Spiel.") + QLatin1Char(' ') + laStatus->text();
+    return tr("Neues Spiel.") + QLatin1Char(' ') + gameStatus(m_game, rollCaption(m_game.currentSeat()));
 }
 
 QString TfKuz::settingInWords(const QAction *item) const
@@ -503,7 +529,8 @@ QString TfKuz::settingInWords(const QAction *item) const
     // switch turned off says what that means rather than what it does when on.
     const QString name = QString(item->text()).remove(QLatin1Char('&'));
     const bool onOff = item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto;
-    if (onOff && !item->isChecked()) {
+    const bool on = item == ui->mSettingsPlayersComputer ? m_game.computerPlays() : m_game.autoFirstThrow();
+    if (onOff && !on) {
         return item == ui->mSettingsPlayersComputer
                    ? tr("„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.").arg(name)
                    : tr("„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.").arg(name);
@@ -516,7 +543,7 @@ QString TfKuz::settingInWords(const QAction *item) const
                 group = QString(menu->title()).remove(QLatin1Char('&'));
         said = tr("%1: „%2“.").arg(group, name);
     }
-    return said + QLatin1Char(' ') + item->statusTip();
+    return said + QLatin1Char(' ') + explanation(item);
 }
 
 void TfKuz::mGameExitClick()
@@ -654,25 +681,23 @@ void TfKuz::showSettings()
     ui->mSettingsDicesInt->setChecked(m_game.diceMethod() == DiceMethod::Interactive);
     ui->mSettingsDicesReal->setChecked(m_game.diceMethod() == DiceMethod::User);
     ui->mSettingsDicesAuto->setChecked(m_game.autoFirstThrow());
-    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
     for (int mode = 1; mode <= kScoringModes; ++mode) {
-        scoring[at(mode)]->setChecked(m_game.scoringMode() == mode);
-        scoring[at(mode)]->setEnabled(m_game.scoringModeAvailable(mode));
+        scoringItem(mode)->setChecked(m_game.scoringMode() == mode);
+        scoringItem(mode)->setEnabled(m_game.scoringModeAvailable(mode));
     }
-    explainScoring();
+    explainSettings(); // a rule that needs three seats says so while it is greyed
     ui->edPlayer1->setReadOnly(m_game.computerPlays());
-    ui->btRoll1->setText(m_game.computerPlays() ? tr("Würfelt...") : tr("Würfeln!"));
+    ui->btRoll1->setText(rollCaption(1));
 }
 
 void TfKuz::showStatus()
 {
-    const QString status = gameStatus(m_game, rollButton(m_game.currentSeat())->text());
+    const QString status = gameStatus(m_game, rollCaption(m_game.currentSeat()));
     laStatus->setText(status);
     laStatus->setToolTip(status);
     for (int seat = 1; seat <= 3; ++seat) {
         // A seat out of play has no name: it is called by its number.
-        const QString name = m_game.name(seat).empty() ? tr("Spieler %1").arg(seat)
-                                                       : QString::fromStdU16String(m_game.name(seat));
+        const QString name = QString::fromStdU16String(m_game.name(seat).empty() ? m_game.defaultName(seat) : m_game.name(seat));
         edScores[at(seat)]->setToolTip(tr("Augen von %1 in dieser Runde").arg(name));
         edTotals[at(seat)]->setToolTip(tr("Punkte von %1 in diesem Spiel").arg(name));
         // The enabled button tells a screen reader where the game stands, whenever it has the
@@ -724,15 +749,12 @@ void TfKuz::selectDiceMethod(DiceMethod method)
     m_game.setDiceMethod(method);
     showSettings();
     showStatus();
-    for (QAction *item : {ui->mSettingsDicesApp, ui->mSettingsDicesInt, ui->mSettingsDicesReal})
-        if (item->isChecked())
-            announceAfterFocusMoves(settingInWords(item));
+    announceAfterFocusMoves(settingInWords(diceMethodItem(method)));
 }
 
 void TfKuz::mSettingsDicesAutoClick()
 {
-    // Qt has already flipped the mark: that is the person's choice.
-    m_game.setAutoFirstThrow(ui->mSettingsDicesAuto->isChecked());
+    m_game.setAutoFirstThrow(!m_game.autoFirstThrow());
     showSettings();
     showStatus();
     announceAfterFocusMoves(settingInWords(ui->mSettingsDicesAuto));
@@ -743,9 +765,8 @@ void TfKuz::selectScoring(int mode)
     m_game.setScoringMode(mode);
     showSettings();
     showStatus();
-    const std::array scoring{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
     if (m_game.scoringMode() == mode)
-        announceAfterFocusMoves(settingInWords(scoring[at(mode)]));
+        announceAfterFocusMoves(settingInWords(scoringItem(mode)));
 }
 
 void TfKuz::edPlayerEditingDone(int seat)

@@ -72,8 +72,11 @@ private:
     void connectHandlers();
     void applyLooks();
     void fitToScreen();
-    void explainSettings(); // the scoring rules are explained with the settings shown
-    void explainScoring(); // a rule that needs three seats says so while it is greyed
+    void explainSettings(); // each setting's tips, as the settings stand
+    QString explanation(const QAction *item) const; // what a setting does
+    QAction *scoringItem(int mode) const;
+    QAction *diceMethodItem(DiceMethod method) const;
+    QString rollCaption(int seat) const; // the roll button's caption for the seat
     void showWinners();    // frames the last round's winners until the next round begins
     void showWinnerColour(const QPalette &colours);
     // The table's height with its rules wrapped to width, which it sets them to.

@@ -269,8 +269,8 @@ void TestDiceWindow::turnsFollowTheThrowingRules()
                                         ? QColor(255, 0, 0)
                                         : QPalette().color(QPalette::Base);
             QCOMPARE(box("edTotal")->palette().color(QPalette::Base), expected);
-            QCOMPARE(button("btRoll")->isEnabled(), mayThrowAgain(sheet.total, throwNo));
-            QCOMPARE(button("btDone")->isEnabled(), mayFinish(sheet.total, throwNo));
+            QCOMPARE(button("btRoll")->isEnabled(), turnOutlook(sheet.total, throwNo).mayThrow());
+            QCOMPARE(button("btDone")->isEnabled(), turnOutlook(sheet.total, throwNo).mayFinish());
 
             twentyOneAfterTwo |= throwNo == 2 && sheet.total == 21;
             twentyOneAfterThree |= throwNo == 3 && sheet.total == 21;

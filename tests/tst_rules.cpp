@@ -124,8 +124,10 @@ void TestRules::throwingRules()
     QCOMPARE(state.kind, kind);
     QCOMPARE(state.colour(), colour);
     QCOMPARE(state.total, total);
-    QCOMPARE(mayThrowAgain(total, throwNo), again);
-    QCOMPARE(mayFinish(total, throwNo), finish);
+    const TurnOutlook outlook = turnOutlook(total, throwNo);
+    QCOMPARE(outlook.mayThrow(), again);
+    QCOMPARE(outlook.mayFinish(), finish);
+    QCOMPARE(outlook.showsChances(), again && kind == TotalState::Kind::Below);
     // The state agrees with the rules: a 21 that stands may end the turn, one with a throw due
     // may not; over 21 always ends it.
     if (kind == TotalState::Kind::Reached || kind == TotalState::Kind::Over)
