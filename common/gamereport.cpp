@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -14,12 +15,11 @@ QString nameOf(const Game &game, int seat)
     return QString::fromStdU16String(game.name(seat));
 }
 
-// "Anna", "Anna und Ben", "Anna, Ben und Carla".
+// "Anna", "Anna und Ben", "Anna, Ben und Carla": by the language's own rule for lists (Spanish
+// "e" before an i-sound, Chinese "、"), which a translated "und" cannot follow.
 QString joined(const QStringList &names)
 {
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QCoreApplication::translate("GameReport", " und ") + names.last();
+    return QLocale().createSeparatedList(names);
 }
 
 QString roundInWords(const Game &game, const RoundResult &round)
@@ -159,4 +159,11 @@ QString percentInWords(int percent)
 QString pointsInWords(int points)
 {
     return QCoreApplication::translate("GameReport", "%n Punkte", nullptr, points);
+}
+
+QString captionInWords(const QString &caption)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)"));
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return QString(caption).remove(bracketed).replace(marker, QStringLiteral("\\1"));
 }

@@ -30,3 +30,7 @@ QString percentInWords(int percent);
 
 // Points in words: "1 Punkt", "3 Punkte".
 QString pointsInWords(int points);
+
+// A menu item's or button's caption as it is read out: without its mnemonic marker, and without
+// the bracketed letter that Chinese and Japanese add for it ("游戏(&G)").
+QString captionInWords(const QString &caption);

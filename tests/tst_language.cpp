@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -58,6 +59,12 @@ QStringList textsOf(const QWidget *window)
 // English ones in German.
 QStringList foreign(const QStringList &texts, const QString &language)
 {
+    // Swedish and Turkish write ä, ö and ü themselves: there only German words count.
+    static const QRegularExpression germanWords(
+        QStringLiteral("\\b(Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen?|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
+                       "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|Anwendung|"
+                       "ist|der|das|mit|bis|noch|genau|vorbei|gewinnt)\\b"));
+    const bool ownUmlauts = language == QStringLiteral("sv") || language == QStringLiteral("tr");
     static const QRegularExpression german(
         QStringLiteral("[äöüÄÖÜß]|\\b(Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen?|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
                        "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|Anwendung|"
@@ -67,7 +74,7 @@ QStringList foreign(const QStringList &texts, const QString &language)
                        "About|Close|the|and|after|dice|wins?|Round)\\b"));
     QStringList found;
     for (const QString &text : texts) {
-        if (text.contains(language == sourceLanguage ? english : german))
+        if (text.contains(language == sourceLanguage ? english : ownUmlauts ? germanWords : german))
             found << text;
     }
     return found;
@@ -114,14 +121,97 @@ const QList<Speech> &speeches()
         {"es", "Jugador %1", {"1 punto", "2 puntos", "5 puntos", "22 puntos"},
          {"1 punto", "2 puntos", "5 puntos", "22 puntos"}, "38\u00a0%"},
         {"fr", "Joueur %1", {"1 point", "2 points", "5 points", "22 points"},
-         {"1 point", "2 points", "5 points", "22 points"}, "38\u00a0%"},
+         {"1 point", "2 points", "5 points", "22 points"}, "38\u202f%"},
         {"it", "Giocatore %1", {"1 punto", "2 punti", "5 punti", "22 punti"},
          {"1 punto", "2 punti", "5 punti", "22 punti"}, "38%"},
         {"nl", "Speler %1", {"1 oog", "2 ogen", "5 ogen", "22 ogen"}, {"1 punt", "2 punten", "5 punten", "22 punten"}, "38%"},
         {"pl", "Gracz %1", {"1 oczko", "2 oczka", "5 oczek", "22 oczka"},
          {"1 punkt", "2 punkty", "5 punktów", "22 punkty"}, "38%"},
+        {"pt_BR", "Jogador %1", {"1 bolinha", "2 bolinhas", "5 bolinhas", "22 bolinhas"},
+         {"1 ponto", "2 pontos", "5 pontos", "22 pontos"}, "38%"},
+        {"cs", "Hráč %1", {"1 oko", "2 oka", "5 ok", "22 ok"}, {"1 bod", "2 body", "5 bodů", "22 bodů"}, "38\u00a0%"},
+        {"sv", "Spelare %1", {"1 prick", "2 prickar", "5 prickar", "22 prickar"},
+         {"1 poäng", "2 poäng", "5 poäng", "22 poäng"}, "38\u00a0%"},
+        {"ru", "Игрок %1", {"1 очко", "2 очка", "5 очков", "22 очка"}, {"1 балл", "2 балла", "5 баллов", "22 балла"},
+         "38\u00a0%"},
+        {"uk", "Гравець %1", {"1 очко", "2 очки", "5 очок", "22 очки"}, {"1 бал", "2 бали", "5 балів", "22 бали"}, "38%"},
+        {"tr", "Oyuncu %1", {"1 nokta", "2 nokta", "5 nokta", "22 nokta"}, {"1 puan", "2 puan", "5 puan", "22 puan"}, "%38"},
+        {"ja", "プレイヤー%1", {"1の目", "2の目", "5の目", "22の目"}, {"1点", "2点", "5点", "22点"}, "38%"},
+        {"zh_CN", "玩家%1", {"1点", "2点", "5点", "22点"}, {"1分", "2分", "5分", "22分"}, "38%"},
+        {"he", "שחקן %1", {"נקודה אחת", "2 נקודות", "5 נקודות", "22 נקודות"},
+         {"נקודה אחת", "2 נקודות", "5 נקודות", "22 נקודות"}, "38%"},
+        {"ar", "اللاعب %1", {"نقطة واحدة", "نقطتان", "5 نقاط", "22 نقطة"}, {"نقطة واحدة", "نقطتان", "5 نقاط", "22 نقطة"},
+         "٣٨%"},
     };
     return all;
+}
+
+// The columns a line takes in a monospaced font: Chinese and Japanese characters take two, marks
+// that sit on a letter none.
+int displayWidth(const QString &line)
+{
+    int width = 0;
+    for (const char32_t c : line.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing || category == QChar::Other_Format)
+            continue;
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+                          || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+                          || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+// Each message of a translation file: its source and its translated forms.
+QList<QPair<QString, QStringList>> messagesOf(const QString &file)
+{
+    QList<QPair<QString, QStringList>> messages;
+    QFile ts(QStringLiteral(KUZ_TRANSLATIONS "/") + file);
+    if (!ts.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&ts);
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QStringLiteral("message")) {
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+            messages.append(QPair<QString, QStringList>());
+        } else if (messages.isEmpty()) {
+            continue;
+        } else if (xml.name() == QStringLiteral("source")) {
+            messages.last().first = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("numerusform")
+                   || (xml.name() == QStringLiteral("translation") && !numerus)) {
+            messages.last().second << xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+// The letter a caption's mnemonic marker underlines, in lower case; none without one.
+QChar mnemonicOf(const QString &caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return {};
+}
+
+void everyTranslationFile()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : QDir(QStringLiteral(KUZ_TRANSLATIONS)).entryList({"kullerzahl_*.ts"}))
+        if (file != QStringLiteral("kullerzahl_%1.ts").arg(sourceLanguage)) // German's own holds only plural forms
+            QTest::newRow(qPrintable(file)) << file;
 }
 
 void everyLanguage()
@@ -154,6 +244,13 @@ private Q_SLOTS:
     void defaultSeatNamesFollowTheNameRule();
     void manualKeepsItsLayout_data();
     void manualKeepsItsLayout();
+    void everyMenuUnderlinesEachLetterOnce_data();
+    void everyMenuUnderlinesEachLetterOnce();
+    void oneKindOfQuotationMarks_data();
+    void oneKindOfQuotationMarks();
+    void frenchTypography();
+    void diceTotalIsNeverCalledPoints_data();
+    void diceTotalIsNeverCalledPoints();
 
 private:
     QStringList playAndCollect();
@@ -182,8 +279,9 @@ void TestLanguage::languageFollowsTheDesktop_data()
     QTest::newRow("Belgian Dutch") << QStringList{"nl-BE"} << game << "nl";
     QTest::newRow("Latin American Spanish") << QStringList{"es-419"} << game << "es";
     QTest::newRow("Polish, then French") << QStringList{"pl", "fr"} << game << "pl";
-    QTest::newRow("Swedish, then Italian") << QStringList{"sv-SE", "sv", "it"} << game << "it";
-    QTest::newRow("none spoken") << QStringList{"sv-SE", "fi-FI"} << game << "de";
+    QTest::newRow("Finnish, then Italian") << QStringList{"fi-FI", "fi", "it"} << game << "it";
+    QTest::newRow("none spoken") << QStringList{"fi-FI", "hu-HU"} << game << "de";
+    QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << game << "zh_CN";
     // A translation for a region comes before the language's own.
     const QStringList portuguese{"de", "pt", "pt_BR"};
     QTest::newRow("Brazil") << QStringList{"pt-BR", "pt-Latn-BR"} << portuguese << "pt_BR";
@@ -294,13 +392,14 @@ void TestLanguage::languageComesFromTheEnvironment_data()
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("language");
     QTest::newRow("LANGUAGE list, first spoken") << QStringList{"LANGUAGE=pl:fr", "LANG=pl_PL.UTF-8"} << "pl";
-    QTest::newRow("LANGUAGE list, second spoken") << QStringList{"LANGUAGE=sv:fr", "LANG=sv_SE.UTF-8"} << "fr";
+    QTest::newRow("LANGUAGE list, second spoken") << QStringList{"LANGUAGE=fi:fr", "LANG=fi_FI.UTF-8"} << "fr";
     QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=nl", "LANG=it_IT.UTF-8"} << "nl";
     QTest::newRow("LANG") << QStringList{"LANG=es_ES.UTF-8"} << "es";
     QTest::newRow("LC_ALL before LANG") << QStringList{"LC_ALL=it_IT.UTF-8", "LANG=fr_FR.UTF-8"} << "it";
     QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=pl_PL.UTF-8", "LANG=es_ES.UTF-8"} << "pl";
     QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << "en";
-    QTest::newRow("none spoken") << QStringList{"LANG=sv_SE.UTF-8"} << "de";
+    QTest::newRow("none spoken") << QStringList{"LANG=fi_FI.UTF-8"} << "de";
+    QTest::newRow("right to left") << QStringList{"LANG=he_IL.UTF-8"} << "he";
     QTest::newRow("C") << QStringList{"LANG=C"} << "de";
 }
 
@@ -336,8 +435,9 @@ void TestLanguage::languageComesFromTheEnvironment()
     QString qtLine = QString::fromLatin1(option);
     if (language != QStringLiteral("en")) {
         QVERIFY(qt.load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        qtLine = qt.translate("QCommandLineParser", option);
-        QVERIFY(!qtLine.isEmpty() && qtLine != QString::fromLatin1(option));
+        // Qt's own translation may leave a line in English (Hebrew does this one).
+        if (const QString translated = qt.translate("QCommandLineParser", option); !translated.isEmpty())
+            qtLine = translated;
     }
     QVERIFY2(help.contains(qtLine), qPrintable(help));
 }
@@ -504,7 +604,7 @@ void TestLanguage::manualKeepsItsLayout()
         QCOMPARE(lines[i].isEmpty(), source[i].isEmpty());
         QCOMPARE(underline.match(lines[i]).hasMatch(), underline.match(source[i]).hasMatch());
         if (underline.match(source[i]).hasMatch()) {
-            QVERIFY2(lines[i].size() == lines[i - 1].size(), qPrintable(where));
+            QVERIFY2(displayWidth(lines[i]) == displayWidth(lines[i - 1]), qPrintable(where));
             QCOMPARE(lines[i][0], source[i][0]);
         }
         QCOMPARE(listItem.match(lines[i]).hasMatch(), listItem.match(source[i]).hasMatch());
@@ -517,9 +617,107 @@ void TestLanguage::manualKeepsItsLayout()
         int text = colon + 1;
         while (lines[i][text] == QLatin1Char(' '))
             ++text;
+        text = displayWidth(lines[i].left(text));
         if (column < 0)
             column = text;
         QVERIFY2(text == column, qPrintable(where));
+    }
+}
+
+void TestLanguage::everyMenuUnderlinesEachLetterOnce_data()
+{
+    everyLanguage();
+}
+
+void TestLanguage::everyMenuUnderlinesEachLetterOnce()
+{
+    // Alt and a letter chooses one thing: no two titles of the menu bar, and no two items of one
+    // menu, underline the same letter.
+    QFETCH(QString, language);
+    speak(language);
+    QStringList clashes;
+    const auto check = [&clashes](const QString &where, const QList<QAction *> &actions) {
+        QMap<QChar, QString> taken;
+        for (const QAction *action : actions) {
+            const QChar letter = mnemonicOf(action->text());
+            if (action->isSeparator() || letter.isNull())
+                continue;
+            if (taken.contains(letter))
+                clashes << QStringLiteral("%1: %2 / %3").arg(where, taken[letter], action->text());
+            taken[letter] = action->text();
+        }
+    };
+    const auto *bar = table()->findChild<QMenuBar *>();
+    QVERIFY(bar);
+    check(QStringLiteral("menu bar"), bar->actions());
+    for (const QMenu *menu : table()->findChildren<QMenu *>())
+        check(menu->title(), menu->actions());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+void TestLanguage::oneKindOfQuotationMarks_data()
+{
+    everyTranslationFile();
+}
+
+void TestLanguage::oneKindOfQuotationMarks()
+{
+    // A translation quotes with its language's marks, one kind throughout: the manual, the
+    // titles and the messages alike; never with typewriter quotes.
+    QFETCH(QString, file);
+    static const QString marks = QStringLiteral("\"„“”«»「」『』");
+    static const QList<QString> kinds{QStringLiteral("„“"), QStringLiteral("„”"), QStringLiteral("“”"),
+                                      QStringLiteral("”"), QStringLiteral("«»"), QStringLiteral("「」『』")};
+    QSet<QChar> used;
+    QStringList straight;
+    for (const auto &[source, forms] : messagesOf(file)) {
+        for (const QString &form : forms) {
+            for (const QChar c : form)
+                if (marks.contains(c))
+                    used.insert(c);
+            if (form.contains(QLatin1Char('"')))
+                straight << form.left(40);
+        }
+    }
+    QVERIFY2(straight.isEmpty(), qPrintable(straight.join(QStringLiteral(" | "))));
+    const bool oneKind = std::any_of(kinds.begin(), kinds.end(), [&used](const QString &kind) {
+        return std::all_of(used.begin(), used.end(), [&kind](QChar c) { return kind.contains(c); });
+    });
+    QStringList seen(QList<QString>(used.begin(), used.end()));
+    QVERIFY2(oneKind, qPrintable(seen.join(QLatin1Char(' '))));
+}
+
+void TestLanguage::frenchTypography()
+{
+    // French keeps its signs with the word before them and its guillemets with what they quote:
+    // no line may begin with "!" or end with "«".
+    QStringList faults;
+    static const QRegularExpression loose(QStringLiteral("[ \\t]([:;!?»]|%(?![\\dn]))|«[ \\t]"));
+    for (const auto &[source, forms] : messagesOf(QStringLiteral("kullerzahl_fr.ts")))
+        for (const QString &form : forms)
+            for (const QString &line : form.split(QLatin1Char('\n')))
+                if (line.contains(loose) && !line.trimmed().startsWith(QLatin1Char('-')))
+                    faults << line;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestLanguage::diceTotalIsNeverCalledPoints_data()
+{
+    everyLanguage();
+}
+
+void TestLanguage::diceTotalIsNeverCalledPoints()
+{
+    // A round's result names the winners' dice total beside the points they get: the two are told
+    // apart in words, also where a language counts pips and points with one word.
+    QFETCH(QString, language);
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        delete translator;
+    installGameTranslation(*qApp, language);
+    const QString points = pointsInWords(20);
+    for (const char *result : {"Runde %1 vorbei: %2 gewinnt mit %n Augen.", "Runde %1 vorbei: %2 gewinnen mit je %n Augen."}) {
+        const QString said = QCoreApplication::translate("GameReport", result, nullptr, 20).arg(1).arg(QStringLiteral("Anna"));
+        QVERIFY2(!said.contains(points), qPrintable(said));
     }
 }
 

@@ -189,35 +189,35 @@ Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler t
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
-        <translation>The program &quot;Kullerzahl&quot; is a free dice game for 1 to 3 players (whoever plays alone plays against the computer). The aim of the game is to reach the number 21 with the sum of the pips thrown, or to come as close to it as possible.
+        <translation>The program “Kullerzahl” is a free dice game for 1 to 3 players (whoever plays alone plays against the computer). The aim of the game is to reach the number 21 with the sum of the pips thrown, or to come as close to it as possible.
 
 The game is meant above all for children. That is why it can also be played with real dice instead of the program&apos;s; the pips thrown are then typed into the program. Adding up the throws and scoring the rounds (sharing out the points) is always done by the program.
 
-Menu &quot;Game&quot;.
+Menu “Game”.
 ============
 
 New.
 ----
-&quot;New&quot; starts a new game of &quot;Kullerzahl&quot; and sets every player&apos;s points back to zero. Changing the number of players or &quot;Computer plays&quot; in the menu &quot;Settings &gt; Number of players&quot; also starts a new game by itself.
+“New” starts a new game of “Kullerzahl” and sets every player&apos;s points back to zero. Changing the number of players or “Computer plays” in the menu “Settings &gt; Number of players” also starts a new game by itself.
 
 Quit.
 -----
-&quot;Quit&quot; ends the program. The points are not saved.
+“Quit” ends the program. The points are not saved.
 
-Menu &quot;Settings&quot;.
+Menu “Settings”.
 ================
 
 Number of players.
 ------------------
-Here you choose whether 2 or 3 players take part. A person who plays alone plays against the computer, which is always player 1. With 2 people the computer may play (&quot;Computer plays&quot; ticked) or not. When 3 people play, switch &quot;Computer plays&quot; off so that player 1 is a person too.
+Here you choose whether 2 or 3 players take part. A person who plays alone plays against the computer, which is always player 1. With 2 people the computer may play (“Computer plays” ticked) or not. When 3 people play, switch “Computer plays” off so that player 1 is a person too.
 
 Dice method.
 ------------
 The dice method decides how the players throw:
   - Animated dice:          The program throws, and the dice stop by themselves.
-  - Stop the dice yourself: The program throws, and the player stops the rolling dice with &quot;Stop&quot;.
+  - Stop the dice yourself: The program throws, and the player stops the rolling dice with “Stop”.
   - Real dice:              The throws are made with real dice, and the player types the pips into the program.
-With &quot;Automatic first throw&quot; ticked, the first throw is made as soon as the dice window opens, without pressing &quot;Roll&quot;. This setting does not apply to real dice.
+With “Automatic first throw” ticked, the first throw is made as soon as the dice window opens, without pressing “Roll”. This setting does not apply to real dice.
 
 Round scoring.
 --------------
@@ -226,28 +226,28 @@ The round scoring decides how many points there are at the end of a round:
  - 1/2 0 [0]: As above, but exactly 21 earns 2 points.
  - 2 1 0:     The winner gets 2 points, the second 1 point, the last none.
  - 2/3 1 0:   As above, but exactly 21 earns 3 points.
-Whoever threw more than 21 never gets a point. Players with the same sum share their place. The scorings &quot;2 1 0&quot; and &quot;2/3 1 0&quot; exist only with 3 players.
+Whoever threw more than 21 never gets a point. Players with the same sum share their place. The scorings “2 1 0” and “2/3 1 0” exist only with 3 players.
 
-Menu &quot;Help&quot;.
+Menu “Help”.
 ============
 
 Help.
 -----
-&quot;Help&quot; shows this help on using the program; choosing it again closes the help.
+“Help” shows this help on using the program; choosing it again closes the help.
 
 About.
 ------
-&quot;About&quot; shows the version, the author and the date of the program.
+“About” shows the version, the author and the date of the program.
 
-Playing &quot;Kullerzahl&quot;.
+Playing “Kullerzahl”.
 =====================
 
-At the start you choose whether 2 or 3 players take part and whether the computer plays. The players can type their names into the name boxes beside &quot;Player 1&quot;, &quot;Player 2&quot; and &quot;Player 3&quot;. Then the players throw in turn in every round; the player whose turn it is can be told by the fact that only their roll button can be pressed. A round always begins with player 2, and the computer, when it plays, always throws last.
-With the dice method &quot;Animated dice&quot; or &quot;Stop the dice yourself&quot; the dice window opens, and the player throws with the button &quot;Roll&quot;. With &quot;Animated dice&quot; the dice roll for a while and stop by themselves; with &quot;Stop the dice yourself&quot; they roll until the player presses &quot;Stop&quot;. The first throw is always made with 3 dice; after that the player decides whether to go on with one, two or three dice. At least three throws must be made, and a fourth is allowed. Whoever goes over 21 is out of the round and finished at once. &quot;Done&quot; ends the turn. Under each choice &quot; 1 die&quot;, &quot; 2 dice&quot; and &quot; 3 dice&quot; the window shows, after every throw, the chance of staying at 21 or under with that many dice, and beside the total how much is left to 21. Note: whoever has exactly 21 after one or two throws must still throw a third time, and then goes over 21. The dice window says so: &quot;21 – a third throw is still due&quot;.
-With &quot;Real dice&quot; the entry window opens, and the player types in the pips of each die for each of the 3 (or 4) throws; only the numbers 1 to 6 are accepted. The window adds up the pips and, after the first throw, shows the chance of staying at 21 or under with 1, 2 or 3 dice. &quot;Done&quot; ends the turn.
+At the start you choose whether 2 or 3 players take part and whether the computer plays. The players can type their names into the name boxes beside “Player 1”, “Player 2” and “Player 3”. Then the players throw in turn in every round; the player whose turn it is can be told by the fact that only their roll button can be pressed. A round always begins with player 2, and the computer, when it plays, always throws last.
+With the dice method “Animated dice” or “Stop the dice yourself” the dice window opens, and the player throws with the button “Roll”. With “Animated dice” the dice roll for a while and stop by themselves; with “Stop the dice yourself” they roll until the player presses “Stop”. The first throw is always made with 3 dice; after that the player decides whether to go on with one, two or three dice. At least three throws must be made, and a fourth is allowed. Whoever goes over 21 is out of the round and finished at once. “Done” ends the turn. Under each choice “ 1 die”, “ 2 dice” and “ 3 dice” the window shows, after every throw, the chance of staying at 21 or under with that many dice, and beside the total how much is left to 21. Note: whoever has exactly 21 after one or two throws must still throw a third time, and then goes over 21. The dice window says so: “21 – a third throw is still due”.
+With “Real dice” the entry window opens, and the player types in the pips of each die for each of the 3 (or 4) throws; only the numbers 1 to 6 are accepted. The window adds up the pips and, after the first throw, shows the chance of staying at 21 or under with 1, 2 or 3 dice. “Done” ends the turn.
 When all players have thrown, the round is over: the program finds the winner and shares out the points by the chosen round scoring. The points add up until a new game begins.
 
-Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
+Good luck with the dice, and have fun with “Kullerzahl”!</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@ Good luck with the dice, and have fun with &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>&quot;Kullerzahl&quot; Hilfe.</source>
-        <translation>&quot;Kullerzahl&quot; Help.</translation>
+        <translation>“Kullerzahl” Help.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -626,7 +626,7 @@ Every player must throw three times and may, if need be, try their luck a fourth
     </message>
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>About &quot;Kullerzahl&quot;</translation>
+        <translation>About “Kullerzahl”</translation>
     </message>
     <message>
         <source>Spieler %1</source>

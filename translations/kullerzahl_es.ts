@@ -48,15 +48,15 @@
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
         <translation>
-            <numerusform>Fin de la ronda %1: gana %2 con %n punto.</numerusform>
-            <numerusform>Fin de la ronda %1: gana %2 con %n puntos.</numerusform>
+            <numerusform>Fin de la ronda %1: gana %2 con un total de %n.</numerusform>
+            <numerusform>Fin de la ronda %1: gana %2 con un total de %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
         <translation>
-            <numerusform>Fin de la ronda %1: ganan %2 con %n punto cada uno.</numerusform>
-            <numerusform>Fin de la ronda %1: ganan %2 con %n puntos cada uno.</numerusform>
+            <numerusform>Fin de la ronda %1: ganan %2 con un total de %n cada uno.</numerusform>
+            <numerusform>Fin de la ronda %1: ganan %2 con un total de %n cada uno.</numerusform>
         </translation>
     </message>
     <message>
@@ -70,29 +70,29 @@
     <message numerus="yes">
         <source>%n Augen, genau 21</source>
         <translation>
-            <numerusform>%n punto, justo 21</numerusform>
-            <numerusform>%n puntos, justo 21</numerusform>
+            <numerusform>%n en total, justo 21</numerusform>
+            <numerusform>%n en total, justo 21</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, ein dritter Wurf muss noch sein</source>
         <translation>
-            <numerusform>%n punto, falta la tercera tirada</numerusform>
-            <numerusform>%n puntos, falta la tercera tirada</numerusform>
+            <numerusform>%n en total, falta la tercera tirada</numerusform>
+            <numerusform>%n en total, falta la tercera tirada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, über 21</source>
         <translation>
-            <numerusform>%n punto, más de 21</numerusform>
-            <numerusform>%n puntos, más de 21</numerusform>
+            <numerusform>%n en total, más de 21</numerusform>
+            <numerusform>%n en total, más de 21</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen</source>
         <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n puntos</numerusform>
+            <numerusform>%n en total</numerusform>
+            <numerusform>%n en total</numerusform>
         </translation>
     </message>
     <message>
@@ -189,65 +189,65 @@ Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler t
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
-        <translation>El programa &quot;Kullerzahl&quot; es un juego de dados libre para 1 a 3 jugadores (quien juega solo, juega contra el ordenador). El objetivo del juego es llegar a 21 con la suma de los puntos de los dados, o acercarse lo más posible.
+        <translation>El programa «Kullerzahl» es un juego de dados libre para 1 a 3 jugadores (quien juega solo juega contra el ordenador). El objetivo del juego es llegar a 21 con la suma de los puntos de los dados, o acercarse lo más posible.
 
-El juego está pensado sobre todo para niños. Por eso también se puede jugar con dados de verdad en lugar de los del programa; los puntos que salen se escriben entonces en el programa. El programa se encarga siempre de sumar las tiradas y de puntuar las rondas (repartir los puntos).
+El juego está pensado sobre todo para niños. Por eso también se puede jugar con dados reales en lugar de los del programa; los puntos de los dados se escriben entonces en el programa. El programa se encarga siempre de sumar las tiradas y de puntuar las rondas (repartir los puntos).
 
-Menú &quot;Partida&quot;.
+Menú «Partida».
 ===============
 
 Nueva partida.
 --------------
-&quot;Nueva partida&quot; empieza una partida nueva de &quot;Kullerzahl&quot; y pone a cero los puntos de todos los jugadores. Si en el menú &quot;Opciones &gt; Número de jugadores&quot; se cambia el número de jugadores o &quot;Juega el ordenador&quot;, también empieza sola una partida nueva.
+«Nueva partida» empieza una nueva partida de «Kullerzahl» y pone a cero los puntos de todos los jugadores. Si en el menú «Opciones &gt; Número de jugadores» se cambia el número de jugadores o «Juega el ordenador», también empieza automáticamente una nueva partida.
 
 Salir.
 ------
-&quot;Salir&quot; cierra el programa. Los puntos no se guardan.
+«Salir» cierra el programa. Los puntos no se guardan.
 
-Menú &quot;Opciones&quot;.
+Menú «Opciones».
 ================
 
 Número de jugadores.
 --------------------
-Aquí se elige si juegan 2 o 3 jugadores. Quien juega solo, juega contra el ordenador, que siempre es el jugador 1. Con 2 personas, el ordenador puede jugar (&quot;Juega el ordenador&quot; marcado) o no. Si juegan 3 personas, se desmarca &quot;Juega el ordenador&quot; para que el jugador 1 también sea una persona.
+Aquí se elige si juegan 2 o 3 jugadores. Quien juega solo juega contra el ordenador, que siempre es el jugador 1. Con 2 personas, el ordenador puede jugar («Juega el ordenador» marcado) o no. Si juegan 3 personas, se desmarca «Juega el ordenador» para que el jugador 1 también sea una persona.
 
 Forma de tirar.
 ---------------
 La forma de tirar decide cómo tiran los jugadores:
   - Dados animados:         El programa tira y los dados se paran solos.
-  - Parar los dados a mano: El programa tira y el jugador para los dados que ruedan con &quot;Parar&quot;.
-  - Dados reales:           Se tira con dados de verdad y el jugador escribe los puntos en el programa.
-Si &quot;Primera tirada automática&quot; está marcado, la primera tirada se hace en cuanto se abre la ventana de los dados, sin pulsar &quot;Tirar&quot;. Este ajuste no vale para los dados reales.
+  - Parar los dados a mano: El programa tira y el jugador detiene con «Parar» los dados que ruedan.
+  - Dados reales:           Se tira con dados reales y el jugador escribe los puntos en el programa.
+Si «Primera tirada automática» está marcado, la primera tirada se hace en cuanto se abre la ventana de los dados, sin pulsar «Tirar». Este ajuste no vale para los dados reales.
 
 Puntuación de la ronda.
 -----------------------
 La puntuación de la ronda decide cuántos puntos se reparten al final de cada ronda:
  - 1 0 [0]:   El ganador recibe 1 punto; los demás jugadores, ninguno.
- - 1/2 0 [0]: Como arriba, pero justo 21 da 2 puntos.
+ - 1/2 0 [0]: Igual que la anterior, pero sacar justo 21 da 2 puntos.
  - 2 1 0:     El ganador recibe 2 puntos, el segundo 1 punto y el último ninguno.
- - 2/3 1 0:   Como arriba, pero justo 21 da 3 puntos.
-Quien saca más de 21 nunca recibe puntos. Si varios jugadores empatan, comparten el puesto. Las puntuaciones &quot;2 1 0&quot; y &quot;2/3 1 0&quot; solo existen con 3 jugadores.
+ - 2/3 1 0:   Igual que la anterior, pero sacar justo 21 da 3 puntos.
+Quien saca más de 21 nunca recibe puntos. Si varios jugadores empatan, comparten el puesto. Las puntuaciones «2 1 0» y «2/3 1 0» solo existen con 3 jugadores.
 
-Menú &quot;Ayuda&quot;.
+Menú «Ayuda».
 =============
 
 Ayuda.
 ------
-&quot;Ayuda&quot; muestra esta ayuda sobre el uso del programa; si se elige otra vez, la ayuda se cierra.
+«Ayuda» muestra esta ayuda sobre el uso del programa; si se elige otra vez, la ayuda se cierra.
 
 Acerca de.
 ----------
-&quot;Acerca de&quot; muestra la versión, el autor y la fecha del programa.
+«Acerca de» muestra la versión, el autor y la fecha del programa.
 
-Jugar a &quot;Kullerzahl&quot;.
+Jugar a «Kullerzahl».
 =====================
 
-Al principio se elige si juegan 2 o 3 jugadores y si juega el ordenador. Los jugadores pueden escribir sus nombres en las casillas junto a &quot;Jugador 1&quot;, &quot;Jugador 2&quot; y &quot;Jugador 3&quot;. Después, en cada ronda, los jugadores tiran uno tras otro; se sabe a quién le toca porque solo se puede pulsar su botón de tirar. Una ronda empieza siempre con el jugador 2, y el ordenador, si juega, tira siempre el último.
-Con la forma de tirar &quot;Dados animados&quot; o &quot;Parar los dados a mano&quot; se abre la ventana de los dados y el jugador tira con el botón &quot;Tirar&quot;. Con &quot;Dados animados&quot; los dados ruedan un rato y se paran solos; con &quot;Parar los dados a mano&quot; ruedan hasta que el jugador pulsa &quot;Parar&quot;. La primera tirada se hace siempre con 3 dados; después el jugador decide si sigue con uno, dos o tres dados. Hay que tirar al menos tres veces, y se permite una cuarta tirada. Quien pasa de 21 queda fuera de la ronda y termina en el acto. &quot;Listo&quot; termina el turno. Debajo de cada opción &quot; 1 dado&quot;, &quot; 2 dados&quot; y &quot; 3 dados&quot; aparece tras cada tirada la probabilidad de no pasarse de 21 con esos dados, y junto a la suma, cuánto falta para 21. Atención: quien ya tiene justo 21 tras una o dos tiradas debe tirar igualmente una tercera vez, y así se pasa de 21. La ventana de los dados lo avisa: &quot;21 – falta la tercera tirada&quot;.
-Con &quot;Dados reales&quot; se abre la ventana de entrada y el jugador escribe, para cada una de las 3 (o 4) tiradas, los puntos de cada dado; solo se aceptan los números del 1 al 6. La ventana va sumando los puntos y, tras la primera tirada, muestra la probabilidad de no pasarse de 21 con 1, 2 o 3 dados. &quot;Listo&quot; termina el turno.
-Cuando todos los jugadores han tirado, la ronda termina: el programa decide el ganador y reparte los puntos según la puntuación elegida. Los puntos se van sumando hasta que empieza una partida nueva.
+Al principio se elige si juegan 2 o 3 jugadores y si juega el ordenador. Los jugadores pueden escribir sus nombres en las casillas junto a «Jugador 1», «Jugador 2» y «Jugador 3». Después, en cada ronda, los jugadores tiran uno tras otro; se sabe a quién le toca porque solo se puede pulsar su botón de tirar. Una ronda empieza siempre con el jugador 2, y el ordenador, si juega, tira siempre el último.
+Con la forma de tirar «Dados animados» o «Parar los dados a mano» se abre la ventana de los dados y el jugador tira con el botón «Tirar». Con «Dados animados» los dados ruedan un rato y se paran solos; con «Parar los dados a mano» ruedan hasta que el jugador pulsa «Parar». La primera tirada se hace siempre con 3 dados; después el jugador decide si sigue con uno, dos o tres dados. Hay que tirar al menos tres veces, y se permite una cuarta tirada. Quien pasa de 21 queda fuera de la ronda y termina en el acto. «Listo» termina el turno. Debajo de cada opción «1 dado», «2 dados» y «3 dados» aparece tras cada tirada la probabilidad de no pasarse de 21 con esos dados, y junto a la suma, cuánto falta para 21. Atención: quien ya tiene justo 21 tras una o dos tiradas debe tirar igualmente una tercera vez, y así se pasa de 21. La ventana de los dados lo avisa: «21 – falta la tercera tirada».
+Con «Dados reales» se abre la ventana de entrada y el jugador escribe, para cada una de las 3 (o 4) tiradas, los puntos de cada dado; solo se aceptan los números del 1 al 6. La ventana va sumando los puntos y, tras la primera tirada, muestra la probabilidad de no pasarse de 21 con 1, 2 o 3 dados. «Listo» termina el turno.
+Cuando todos los jugadores han tirado, la ronda termina: el programa decide el ganador y reparte los puntos según la puntuación elegida. Los puntos se van sumando hasta que empieza una nueva partida.
 
-¡Buena suerte con los dados y que te diviertas con &quot;Kullerzahl&quot;!</translation>
+¡Buena suerte con los dados y que te diviertas con «Kullerzahl»!</translation>
     </message>
 </context>
 <context>
@@ -306,11 +306,11 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
     </message>
     <message>
         <source>Augen dieses Wurfs</source>
-        <translation>Puntos de esta tirada</translation>
+        <translation>Suma de esta tirada</translation>
     </message>
     <message>
         <source>Augen aller Würfe</source>
-        <translation>Puntos de todas las tiradas</translation>
+        <translation>Suma de todas las tiradas</translation>
     </message>
     <message>
         <source>Die Würfel rollen noch.</source>
@@ -385,7 +385,7 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
     </message>
     <message>
         <source>Augen aller Würfe</source>
-        <translation>Puntos de todas las tiradas</translation>
+        <translation>Suma de todas las tiradas</translation>
     </message>
     <message>
         <source>Nur 1 bis 6: so viele Augen zeigt ein Würfel.</source>
@@ -424,7 +424,7 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
     </message>
     <message>
         <source>&quot;Kullerzahl&quot; Hilfe.</source>
-        <translation>Ayuda de &quot;Kullerzahl&quot;.</translation>
+        <translation>Ayuda de «Kullerzahl».</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -465,7 +465,7 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>Würfelt...</source>
-        <translation>Tira...</translation>
+        <translation>Tirando...</translation>
     </message>
     <message>
         <source>Spieler 2</source>
@@ -545,7 +545,7 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>&amp;1. Wurf automatisch</source>
-        <translation>P&amp;rimera tirada automática</translation>
+        <translation>Primera tirada a&amp;utomática</translation>
     </message>
     <message>
         <source>1 0 [0]</source>
@@ -601,15 +601,15 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Dos jugadores: el jugador 2 y luego el jugador 1 o el ordenador. Empieza una partida nueva.</translation>
+        <translation>Dos jugadores: el jugador 2 y luego el jugador 1 o el ordenador. Empieza una nueva partida.</translation>
     </message>
     <message>
         <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Tres jugadores: el jugador 2, el jugador 3 y luego el jugador 1 o el ordenador. Empieza una partida nueva.</translation>
+        <translation>Tres jugadores: el jugador 2, el jugador 3 y luego el jugador 1 o el ordenador. Empieza una nueva partida.</translation>
     </message>
     <message>
         <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>El ordenador juega como jugador 1 y tira el último. Empieza una partida nueva.</translation>
+        <translation>El ordenador juega como jugador 1 y tira el último. Empieza una nueva partida.</translation>
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
@@ -661,7 +661,7 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Puntos de dados del jugador %1 en esta ronda</translation>
+        <translation>Suma de los dados del jugador %1 en esta ronda</translation>
     </message>
     <message>
         <source>Punkte von Spieler %1</source>
@@ -673,7 +673,7 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>
-        <translation>Puntos de dados de %1 en esta ronda</translation>
+        <translation>Suma de los dados de %1 en esta ronda</translation>
     </message>
     <message>
         <source>Punkte von %1 in diesem Spiel</source>
@@ -681,7 +681,7 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>%1 würfelt</source>
-        <translation>Tira %1</translation>
+        <translation>%1 tira</translation>
     </message>
     <message>
         <source>Eingabefehler</source>
@@ -710,11 +710,11 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>Acerca de &quot;Kullerzahl&quot;</translation>
+        <translation>Acerca de «Kullerzahl»</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>
-        <translation>Partida nueva.</translation>
+        <translation>Nueva partida.</translation>
     </message>
     <message>
         <source>„%1“ ist an.</source>
@@ -726,7 +726,7 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>«%1» está desactivado. El jugador 1 es una persona y tira él mismo. Empieza una partida nueva.</translation>
+        <translation>«%1» está desactivado. El jugador 1 es una persona y tira él mismo. Empieza una nueva partida.</translation>
     </message>
     <message>
         <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>

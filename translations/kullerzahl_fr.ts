@@ -5,7 +5,7 @@
     <name>DicePicture</name>
     <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
-        <translation>Impossible de charger l&apos;image de dé « %1 ».</translation>
+        <translation>Impossible de charger l&apos;image de dé «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <source>%n Augen</source>
@@ -23,19 +23,19 @@
     </message>
     <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
-        <translation>Fin de la manche %1 : tous au-dessus de 21, personne ne gagne.</translation>
+        <translation>Fin de la manche %1&#xa0;: tout le monde a dépassé 21, personne ne gagne.</translation>
     </message>
     <message>
         <source>Über 21: %1.</source>
-        <translation>Plus de 21 : %1.</translation>
+        <translation>Plus de 21&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Punkte: %1.</source>
-        <translation>Points : %1.</translation>
+        <translation>Points&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 ist am Zug: „%2“ drücken.</source>
-        <translation>Au tour de %1 : appuyez sur « %2 ».</translation>
+        <translation>À %1 de jouer&#xa0;: appuyez sur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>genau 21</source>
@@ -48,51 +48,51 @@
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
         <translation>
-            <numerusform>Fin de la manche %1 : %2 gagne avec %n point.</numerusform>
-            <numerusform>Fin de la manche %1 : %2 gagne avec %n points.</numerusform>
+            <numerusform>Fin de la manche %1&#xa0;: %2 gagne avec un total de %n.</numerusform>
+            <numerusform>Fin de la manche %1&#xa0;: %2 gagne avec un total de %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
         <translation>
-            <numerusform>Fin de la manche %1 : %2 gagnent avec %n point chacun.</numerusform>
-            <numerusform>Fin de la manche %1 : %2 gagnent avec %n points chacun.</numerusform>
+            <numerusform>Fin de la manche %1&#xa0;: %2 gagnent ex aequo avec un total de %n.</numerusform>
+            <numerusform>Fin de la manche %1&#xa0;: %2 gagnent ex aequo avec un total de %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (%3).</source>
-        <translation>%1 : %2 (%3).</translation>
+        <translation>%1&#xa0;: %2 (%3).</translation>
     </message>
     <message>
         <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
-        <translation>21 pile après deux lancers : il fallait quand même un 3e lancer.</translation>
+        <translation>21 pile après deux lancers&#xa0;: il fallait quand même un 3e lancer.</translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, genau 21</source>
         <translation>
-            <numerusform>%n point, 21 pile</numerusform>
-            <numerusform>%n points, 21 pile</numerusform>
+            <numerusform>%n au total, 21 pile</numerusform>
+            <numerusform>%n au total, 21 pile</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, ein dritter Wurf muss noch sein</source>
         <translation>
-            <numerusform>%n point, il faut encore un 3e lancer</numerusform>
-            <numerusform>%n points, il faut encore un 3e lancer</numerusform>
+            <numerusform>%n au total, il faut encore un 3e lancer</numerusform>
+            <numerusform>%n au total, il faut encore un 3e lancer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, über 21</source>
         <translation>
-            <numerusform>%n point, plus de 21</numerusform>
-            <numerusform>%n points, plus de 21</numerusform>
+            <numerusform>%n au total, plus de 21</numerusform>
+            <numerusform>%n au total, plus de 21</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen</source>
         <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
+            <numerusform>%n au total</numerusform>
+            <numerusform>%n au total</numerusform>
         </translation>
     </message>
     <message>
@@ -108,16 +108,16 @@
     </message>
     <message>
         <source>Runde %1:</source>
-        <translation>Manche %1 :</translation>
+        <translation>Manche %1&#xa0;:</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
-        <translation>Lancer %1 : %2 = %3 ; total %4 ; %5</translation>
+        <translation>Lancer %1&#xa0;: %2 = %3&#x202f;; total %4&#x202f;; %5</translation>
     </message>
     <message>
         <source>%1&#xa0;%</source>
         <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message numerus="yes">
         <source>%n Punkte</source>
@@ -189,65 +189,65 @@ Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler t
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
-        <translation>Le programme &quot;Kullerzahl&quot; est un jeu de dés libre pour 1 à 3 joueurs (qui joue seul joue contre l&apos;ordinateur). Le but du jeu est d&apos;atteindre 21 avec le total des points obtenus aux dés, ou de s&apos;en approcher le plus possible.
+        <translation>Le programme «&#xa0;Kullerzahl&#xa0;» est un jeu de dés libre pour 1 à 3 joueurs (qui joue seul joue contre l&apos;ordinateur). Le but du jeu est d&apos;atteindre 21 avec le total des points obtenus aux dés, ou de s&apos;en approcher le plus possible.
 
-Le jeu s&apos;adresse avant tout aux enfants. C&apos;est pourquoi on peut aussi jouer avec de vrais dés au lieu de ceux du programme ; on saisit alors dans le programme les points obtenus. Le programme se charge toujours d&apos;additionner les lancers et de faire le décompte des manches (la distribution des points).
+Le jeu s&apos;adresse avant tout aux enfants. C&apos;est pourquoi on peut aussi jouer avec de vrais dés au lieu de ceux du programme&#x202f;; on saisit alors dans le programme les points de chaque dé. Le programme se charge toujours d&apos;additionner les lancers et de faire le décompte des manches (la distribution des points).
 
-Menu &quot;Partie&quot;.
-==============
+Menu «&#xa0;Partie&#xa0;».
+================
 
 Nouvelle partie.
 ----------------
-&quot;Nouvelle partie&quot; commence une nouvelle partie de &quot;Kullerzahl&quot; et remet à zéro les points de tous les joueurs. Changer le nombre de joueurs ou &quot;L&apos;ordinateur joue&quot; dans le menu &quot;Options &gt; Nombre de joueurs&quot; commence aussi, de soi-même, une nouvelle partie.
+«&#xa0;Nouvelle partie&#xa0;» commence une nouvelle partie de «&#xa0;Kullerzahl&#xa0;» et remet à zéro les points de tous les joueurs. Changer le nombre de joueurs ou «&#xa0;L&apos;ordinateur joue&#xa0;» dans le menu «&#xa0;Options &gt; Nombre de joueurs&#xa0;» lance aussi automatiquement une nouvelle partie.
 
 Quitter.
 --------
-&quot;Quitter&quot; ferme le programme. Les points ne sont pas enregistrés.
+«&#xa0;Quitter&#xa0;» ferme le programme. Les points ne sont pas enregistrés.
 
-Menu &quot;Options&quot;.
-===============
+Menu «&#xa0;Options&#xa0;».
+=================
 
 Nombre de joueurs.
 ------------------
-On choisit ici si 2 ou 3 joueurs participent. Une personne qui joue seule joue contre l&apos;ordinateur, qui est toujours le joueur 1. À 2 personnes, l&apos;ordinateur peut jouer (&quot;L&apos;ordinateur joue&quot; coché) ou non. À 3 personnes, on décoche &quot;L&apos;ordinateur joue&quot; pour que le joueur 1 soit lui aussi une personne.
+On choisit ici si 2 ou 3 joueurs participent. Une personne qui joue seule joue contre l&apos;ordinateur, qui est toujours le joueur 1. À 2 personnes, l&apos;ordinateur peut jouer («&#xa0;L&apos;ordinateur joue&#xa0;» coché) ou non. À 3 personnes, on décoche «&#xa0;L&apos;ordinateur joue&#xa0;» pour que le joueur 1 soit lui aussi une personne.
 
 Mode de lancer.
 ---------------
-Le mode de lancer détermine comment les joueurs lancent les dés :
-  - Dés animés :               Le programme lance, et les dés s&apos;arrêtent d&apos;eux-mêmes.
-  - Arrêter les dés soi-même : Le programme lance, et le joueur arrête les dés qui roulent avec &quot;Stop&quot;.
-  - Vrais dés :                On lance de vrais dés, et le joueur saisit les points dans le programme.
-Si &quot;Premier lancer automatique&quot; est coché, le premier lancer se fait dès que la fenêtre des dés s&apos;ouvre, sans appuyer sur &quot;Lancer&quot;. Ce réglage ne s&apos;applique pas aux vrais dés.
+Le mode de lancer détermine comment les joueurs lancent les dés&#xa0;:
+  - Dés animés&#xa0;:               Le programme lance, et les dés s&apos;arrêtent d&apos;eux-mêmes.
+  - Arrêter les dés soi-même&#xa0;: Le programme lance, et le joueur arrête avec «&#xa0;Stop&#xa0;» les dés qui roulent.
+  - Vrais dés&#xa0;:                On lance de vrais dés, et le joueur saisit les points dans le programme.
+Si «&#xa0;Premier lancer automatique&#xa0;» est coché, le premier lancer se fait dès que la fenêtre des dés s&apos;ouvre, sans appuyer sur «&#xa0;Lancer&#xa0;». Ce réglage ne s&apos;applique pas aux vrais dés.
 
 Points par manche.
 ------------------
-Le décompte détermine combien de points on reçoit à la fin d&apos;une manche :
- - 1 0 [0] :   Le gagnant reçoit 1 point, les autres joueurs aucun.
- - 1/2 0 [0] : Comme ci-dessus, mais 21 pile rapporte 2 points.
- - 2 1 0 :     Le gagnant reçoit 2 points, le deuxième 1 point, le dernier aucun.
- - 2/3 1 0 :   Comme ci-dessus, mais 21 pile rapporte 3 points.
-Qui a fait plus de 21 ne reçoit jamais de point. Les joueurs à égalité partagent la même place. Les décomptes &quot;2 1 0&quot; et &quot;2/3 1 0&quot; n&apos;existent qu&apos;à 3 joueurs.
+Ce réglage détermine combien de points on reçoit à la fin d&apos;une manche&#xa0;:
+ - 1 0 [0]&#xa0;:   Le gagnant reçoit 1 point, les autres joueurs aucun.
+ - 1/2 0 [0]&#xa0;: Comme ci-dessus, mais 21 pile rapporte 2 points.
+ - 2 1 0&#xa0;:     Le gagnant reçoit 2 points, le deuxième 1 point, le dernier aucun.
+ - 2/3 1 0&#xa0;:   Comme ci-dessus, mais 21 pile rapporte 3 points.
+Qui a fait plus de 21 ne reçoit jamais de point. Les joueurs à égalité partagent la même place. Les réglages «&#xa0;2 1 0&#xa0;» et «&#xa0;2/3 1 0&#xa0;» n&apos;existent qu&apos;à 3 joueurs.
 
-Menu &quot;Aide&quot;.
-============
+Menu «&#xa0;Aide&#xa0;».
+==============
 
 Aide.
 -----
-&quot;Aide&quot; affiche cette aide sur l&apos;utilisation du programme ; la choisir une seconde fois referme l&apos;aide.
+«&#xa0;Aide&#xa0;» affiche cette aide sur l&apos;utilisation du programme&#x202f;; la choisir une seconde fois referme l&apos;aide.
 
 À propos.
 ---------
-&quot;À propos&quot; affiche la version, l&apos;auteur et la date du programme.
+«&#xa0;À propos&#xa0;» affiche la version, l&apos;auteur et la date du programme.
 
-Jouer à &quot;Kullerzahl&quot;.
-=====================
+Jouer à «&#xa0;Kullerzahl&#xa0;».
+=======================
 
-Au début, on choisit si 2 ou 3 joueurs participent et si l&apos;ordinateur joue. Les joueurs peuvent inscrire leur nom dans les champs à côté de &quot;Joueur 1&quot;, &quot;Joueur 2&quot; et &quot;Joueur 3&quot;. Ensuite, à chaque manche, les joueurs lancent les dés l&apos;un après l&apos;autre ; on reconnaît celui dont c&apos;est le tour au fait que seul son bouton de lancer peut être pressé. Une manche commence toujours par le joueur 2, et l&apos;ordinateur, s&apos;il joue, lance toujours en dernier.
-Avec le mode &quot;Dés animés&quot; ou &quot;Arrêter les dés soi-même&quot;, la fenêtre des dés s&apos;ouvre, et le joueur lance avec le bouton &quot;Lancer&quot;. Avec &quot;Dés animés&quot;, les dés roulent un moment et s&apos;arrêtent d&apos;eux-mêmes ; avec &quot;Arrêter les dés soi-même&quot;, ils roulent jusqu&apos;à ce que le joueur appuie sur &quot;Stop&quot;. Le premier lancer se fait toujours avec 3 dés ; ensuite, le joueur décide s&apos;il continue avec un, deux ou trois dés. Il faut lancer au moins trois fois, et un quatrième lancer est permis. Qui dépasse 21 est éliminé de la manche et a aussitôt fini. &quot;Terminé&quot; met fin au tour. Sous chaque choix &quot; 1 dé&quot;, &quot; 2 dés&quot; et &quot; 3 dés&quot;, la fenêtre affiche après chaque lancer la chance de ne pas dépasser 21 avec ce nombre de dés, et à côté du total, ce qui manque encore pour 21. Attention : qui a déjà 21 pile après un ou deux lancers doit quand même lancer une troisième fois et dépasse alors 21. La fenêtre des dés le dit : &quot;21 – il faut encore un 3e lancer&quot;.
-Avec &quot;Vrais dés&quot;, la fenêtre de saisie s&apos;ouvre, et le joueur saisit, pour chacun des 3 (ou 4) lancers, les points de chaque dé ; seuls les nombres de 1 à 6 sont acceptés. La fenêtre additionne les points au fur et à mesure et affiche, après le premier lancer, la chance de ne pas dépasser 21 avec 1, 2 ou 3 dés. &quot;Terminé&quot; met fin au tour.
-Quand tous les joueurs ont lancé, la manche est finie : le programme désigne le gagnant et distribue les points selon le décompte choisi. Les points s&apos;additionnent jusqu&apos;au début d&apos;une nouvelle partie.
+Au début, on choisit si 2 ou 3 joueurs participent et si l&apos;ordinateur joue. Les joueurs peuvent inscrire leur nom dans les champs à côté de «&#xa0;Joueur 1&#xa0;», «&#xa0;Joueur 2&#xa0;» et «&#xa0;Joueur 3&#xa0;». Ensuite, à chaque manche, les joueurs lancent les dés l&apos;un après l&apos;autre&#x202f;; on reconnaît celui dont c&apos;est le tour au fait que seul son bouton de lancer peut être pressé. Une manche commence toujours par le joueur 2, et l&apos;ordinateur, s&apos;il joue, lance toujours en dernier.
+Avec le mode «&#xa0;Dés animés&#xa0;» ou «&#xa0;Arrêter les dés soi-même&#xa0;», la fenêtre des dés s&apos;ouvre, et le joueur lance avec le bouton «&#xa0;Lancer&#xa0;». Avec «&#xa0;Dés animés&#xa0;», les dés roulent un moment et s&apos;arrêtent d&apos;eux-mêmes&#x202f;; avec «&#xa0;Arrêter les dés soi-même&#xa0;», ils roulent jusqu&apos;à ce que le joueur appuie sur «&#xa0;Stop&#xa0;». Le premier lancer se fait toujours avec 3 dés&#x202f;; ensuite, le joueur décide s&apos;il continue avec un, deux ou trois dés. Il faut lancer au moins trois fois, et un quatrième lancer est permis. Qui dépasse 21 est éliminé de la manche et son tour s&apos;arrête aussitôt. «&#xa0;Terminé&#xa0;» met fin au tour. Sous chaque choix «&#xa0;1 dé&#xa0;», «&#xa0;2 dés&#xa0;» et «&#xa0;3 dés&#xa0;», la fenêtre affiche après chaque lancer la probabilité de ne pas dépasser 21 avec ce nombre de dés, et à côté du total, ce qui manque encore pour 21. Attention&#xa0;: qui a déjà 21 pile après un ou deux lancers doit quand même lancer une troisième fois et dépasse alors 21. La fenêtre des dés le dit&#xa0;: «&#xa0;21 – il faut encore un 3e lancer&#xa0;».
+Avec «&#xa0;Vrais dés&#xa0;», la fenêtre de saisie s&apos;ouvre, et le joueur saisit, pour chacun des 3 (ou 4) lancers, les points de chaque dé&#x202f;; seuls les nombres de 1 à 6 sont acceptés. La fenêtre additionne les points au fur et à mesure et affiche, après le premier lancer, la probabilité de ne pas dépasser 21 avec 1, 2 ou 3 dés. «&#xa0;Terminé&#xa0;» met fin au tour.
+Quand tous les joueurs ont lancé, la manche est finie&#xa0;: le programme désigne le gagnant et distribue les points selon le réglage «&#xa0;Points par manche&#xa0;». Les points s&apos;additionnent jusqu&apos;au début d&apos;une nouvelle partie.
 
-Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translation>
+Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>Nächster Wurf mit:</source>
-        <translation>Prochain lancer avec :</translation>
+        <translation>Prochain lancer avec&#xa0;:</translation>
     </message>
     <message>
         <source> 1 Würfel</source>
@@ -290,7 +290,7 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>Total nach einem Wurf:</source>
-        <translation>Total après un lancer :</translation>
+        <translation>Total après un lancer&#xa0;:</translation>
     </message>
     <message>
         <source>Stopp</source>
@@ -306,11 +306,11 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>Augen dieses Wurfs</source>
-        <translation>Points de ce lancer</translation>
+        <translation>Total de ce lancer</translation>
     </message>
     <message>
         <source>Augen aller Würfe</source>
-        <translation>Points de tous les lancers</translation>
+        <translation>Total de tous les lancers</translation>
     </message>
     <message>
         <source>Die Würfel rollen noch.</source>
@@ -318,19 +318,19 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>„Fertig“ erst nach mindestens drei Würfen.</source>
-        <translation>« Terminé » seulement après trois lancers au moins.</translation>
+        <translation>«&#xa0;Terminé&#xa0;» seulement après trois lancers au moins.</translation>
     </message>
     <message>
         <source>Total nach %1 Würfen:</source>
-        <translation>Total après %1 lancers :</translation>
+        <translation>Total après %1 lancers&#xa0;:</translation>
     </message>
     <message>
         <source>Chance: %1</source>
-        <translation>Chance : %1</translation>
+        <translation>Probabilité&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
-        <translation>Chance de ne pas dépasser 21 : %1</translation>
+        <translation>Probabilité de ne pas dépasser 21&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>Zusammen:</source>
-        <translation>Total :</translation>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
         <source>Fertig</source>
@@ -385,11 +385,11 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>Augen aller Würfe</source>
-        <translation>Points de tous les lancers</translation>
+        <translation>Total de tous les lancers</translation>
     </message>
     <message>
         <source>Nur 1 bis 6: so viele Augen zeigt ein Würfel.</source>
-        <translation>Seulement de 1 à 6 : ce sont les points d&apos;un dé.</translation>
+        <translation>Seulement de 1 à 6&#xa0;: ce sont les points d&apos;un dé.</translation>
     </message>
     <message>
         <source>Erst die Würfel links davon und die Würfe davor eintragen.</source>
@@ -409,7 +409,7 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
-        <translation>Chance de ne pas dépasser 21 au prochain lancer : 1 dé %1, 2 dés %2, 3 dés %3</translation>
+        <translation>Probabilité de ne pas dépasser 21 au prochain lancer&#xa0;: 1 dé %1, 2 dés %2, 3 dés %3</translation>
     </message>
     <message>
         <source>%1 gilt nicht. %2</source>
@@ -424,7 +424,7 @@ Bonne chance aux dés et bon amusement avec &quot;Kullerzahl&quot; !</translatio
     </message>
     <message>
         <source>&quot;Kullerzahl&quot; Hilfe.</source>
-        <translation>Aide de &quot;Kullerzahl&quot;.</translation>
+        <translation>Aide de «&#xa0;Kullerzahl&#xa0;».</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -473,7 +473,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Würfeln!</source>
-        <translation>Lancer !</translation>
+        <translation>Lancer&#x202f;!</translation>
     </message>
     <message>
         <source>Spieler 3</source>
@@ -573,15 +573,15 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>« %1 » est déjà le nom du joueur %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà le nom du joueur %2.</translation>
     </message>
     <message>
         <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>« Computer » est réservé à l&apos;ordinateur.</translation>
+        <translation>«&#xa0;Computer&#xa0;» est réservé à l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>« %1 » est le nom par défaut du joueur %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom par défaut du joueur %2.</translation>
     </message>
     <message>
         <source>Spieler %1</source>
@@ -601,11 +601,11 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Deux joueurs : le joueur 2, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
+        <translation>Deux joueurs&#xa0;: le joueur 2, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
     </message>
     <message>
         <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Trois joueurs : le joueur 2, le joueur 3, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
+        <translation>Trois joueurs&#xa0;: le joueur 2, le joueur 3, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
     </message>
     <message>
         <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
@@ -613,11 +613,11 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Le programme lance : les dés roulent un instant et s&apos;arrêtent d&apos;eux-mêmes.</translation>
+        <translation>Le programme lance&#xa0;: les dés roulent un instant et s&apos;arrêtent d&apos;eux-mêmes.</translation>
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Le programme lance : les dés roulent jusqu&apos;à ce qu&apos;on appuie sur « Stop ».</translation>
+        <translation>Le programme lance&#xa0;: les dés roulent jusqu&apos;à ce qu&apos;on appuie sur «&#xa0;Stop&#xa0;».</translation>
     </message>
     <message>
         <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
@@ -633,7 +633,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Le gagnant reçoit 1 point, et même 2 avec 21 pile ; tous les autres aucun.</translation>
+        <translation>Le gagnant reçoit 1 point, et même 2 avec 21 pile&#x202f;; tous les autres aucun.</translation>
     </message>
     <message>
         <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
@@ -641,7 +641,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Le gagnant reçoit 2 points, et même 3 avec 21 pile ; le deuxième 1, le dernier aucun.</translation>
+        <translation>Le gagnant reçoit 2 points, et même 3 avec 21 pile&#x202f;; le deuxième 1, le dernier aucun.</translation>
     </message>
     <message>
         <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
@@ -649,7 +649,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Seulement à 3 joueurs : à choisir sous « Nombre de joueurs ».</translation>
+        <translation>Seulement à 3 joueurs&#xa0;: à choisir dans «&#xa0;Nombre de joueurs&#xa0;».</translation>
     </message>
     <message>
         <source>Spielregeln</source>
@@ -661,7 +661,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Points aux dés du joueur %1 dans cette manche</translation>
+        <translation>Total des dés du joueur %1 dans cette manche</translation>
     </message>
     <message>
         <source>Punkte von Spieler %1</source>
@@ -673,11 +673,11 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>
-        <translation>Points aux dés de %1 dans cette manche</translation>
+        <translation>%1&#xa0;: total des dés dans cette manche</translation>
     </message>
     <message>
         <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Points de %1 dans cette partie</translation>
+        <translation>%1&#xa0;: points dans cette partie</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -693,7 +693,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Le nom reste « %1 ».</translation>
+        <translation>Le nom reste «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -710,7 +710,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>À propos de &quot;Kullerzahl&quot;</translation>
+        <translation>À propos de «&#xa0;Kullerzahl&#xa0;»</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>
@@ -718,33 +718,33 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>„%1“ ist an.</source>
-        <translation>« %1 » est activé.</translation>
+        <translation>«&#xa0;%1&#xa0;» est activé.</translation>
     </message>
     <message>
         <source>%1: „%2“.</source>
-        <translation>%1 : « %2 ».</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>« %1 » est désactivé. Le joueur 1 est une personne et lance lui-même. Commence une nouvelle partie.</translation>
+        <translation>«&#xa0;%1&#xa0;» est désactivé. Le joueur 1 est une personne et lance lui-même. Commence une nouvelle partie.</translation>
     </message>
     <message>
         <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>« %1 » est désactivé. Chaque lancer attend « Lancer ».</translation>
+        <translation>«&#xa0;%1&#xa0;» est désactivé. Chaque lancer attend «&#xa0;Lancer&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>TurnWindow</name>
     <message>
         <source>Am Zug: %1</source>
-        <translation>Au tour de %1</translation>
+        <translation>À %1 de jouer</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
-        <translation>Kullerzahl : un jeu de dés pour deux ou trois joueurs. Lancer trois dés trois ou quatre fois et atteindre 21 sans le dépasser.</translation>
+        <translation>Kullerzahl&#xa0;: un jeu de dés pour deux ou trois joueurs. Lancer trois dés trois ou quatre fois et atteindre 21 sans le dépasser.</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>%1 ist am Zug: „%2“ drücken.</source>
-        <translation>Tocca a %1: premi «%2».</translation>
+        <translation>%1 è di turno: premi «%2».</translation>
     </message>
     <message>
         <source>genau 21</source>
@@ -48,15 +48,15 @@
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
         <translation>
-            <numerusform>Fine del giro %1: vince %2 con %n punto.</numerusform>
-            <numerusform>Fine del giro %1: vince %2 con %n punti.</numerusform>
+            <numerusform>Fine del giro %1: vince %2 con un totale di %n.</numerusform>
+            <numerusform>Fine del giro %1: vince %2 con un totale di %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
         <translation>
-            <numerusform>Fine del giro %1: vincono %2 con %n punto ciascuno.</numerusform>
-            <numerusform>Fine del giro %1: vincono %2 con %n punti ciascuno.</numerusform>
+            <numerusform>Fine del giro %1: vincono a pari merito %2 con un totale di %n.</numerusform>
+            <numerusform>Fine del giro %1: vincono a pari merito %2 con un totale di %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -70,29 +70,29 @@
     <message numerus="yes">
         <source>%n Augen, genau 21</source>
         <translation>
-            <numerusform>%n punto, esattamente 21</numerusform>
-            <numerusform>%n punti, esattamente 21</numerusform>
+            <numerusform>%n in totale, esattamente 21</numerusform>
+            <numerusform>%n in totale, esattamente 21</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, ein dritter Wurf muss noch sein</source>
         <translation>
-            <numerusform>%n punto, manca ancora il terzo lancio</numerusform>
-            <numerusform>%n punti, manca ancora il terzo lancio</numerusform>
+            <numerusform>%n in totale, manca ancora il terzo lancio</numerusform>
+            <numerusform>%n in totale, manca ancora il terzo lancio</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, über 21</source>
         <translation>
-            <numerusform>%n punto, oltre 21</numerusform>
-            <numerusform>%n punti, oltre 21</numerusform>
+            <numerusform>%n in totale, oltre 21</numerusform>
+            <numerusform>%n in totale, oltre 21</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen</source>
         <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n punti</numerusform>
+            <numerusform>%n in totale</numerusform>
+            <numerusform>%n in totale</numerusform>
         </translation>
     </message>
     <message>
@@ -189,35 +189,35 @@ Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler t
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
-        <translation>Il programma &quot;Kullerzahl&quot; è un gioco di dadi libero per 1-3 giocatori (chi gioca da solo gioca contro il computer). Lo scopo del gioco è arrivare a 21 con la somma dei punti dei dadi, o avvicinarsi il più possibile.
+        <translation>Il programma «Kullerzahl» è un gioco di dadi libero per 1-3 giocatori (chi gioca da solo gioca contro il computer). Lo scopo del gioco è arrivare a 21 con la somma dei punti dei dadi, o avvicinarsi il più possibile.
 
-Il gioco è pensato soprattutto per i bambini. Per questo si può giocare anche con dadi veri invece che con quelli del programma; i punti usciti si inseriscono poi nel programma. A sommare i lanci e a fare il conto dei giri (assegnare i punti) pensa sempre il programma.
+Il gioco è pensato soprattutto per i bambini. Per questo si può giocare anche con dadi veri invece che con quelli del programma; i punti dei dadi si inseriscono poi nel programma. A sommare i lanci e a fare il conto dei giri (assegnare i punti) pensa sempre il programma.
 
-Menu &quot;Partita&quot;.
+Menu «Partita».
 ===============
 
 Nuova partita.
 --------------
-&quot;Nuova partita&quot; inizia una nuova partita di &quot;Kullerzahl&quot; e azzera i punti di tutti i giocatori. Anche cambiando il numero di giocatori o &quot;Gioca il computer&quot; nel menu &quot;Impostazioni &gt; Numero di giocatori&quot; inizia da sé una nuova partita.
+«Nuova partita» inizia una nuova partita di «Kullerzahl» e azzera i punti di tutti i giocatori. Anche se nel menu «Impostazioni &gt; Numero di giocatori» si cambia il numero di giocatori o «Gioca il computer», inizia automaticamente una nuova partita.
 
 Esci.
 -----
-&quot;Esci&quot; chiude il programma. I punti non vengono salvati.
+«Esci» chiude il programma. I punti non vengono salvati.
 
-Menu &quot;Impostazioni&quot;.
+Menu «Impostazioni».
 ====================
 
 Numero di giocatori.
 --------------------
-Qui si sceglie se giocano 2 o 3 giocatori. Chi gioca da solo gioca contro il computer, che è sempre il giocatore 1. In 2 persone il computer può giocare (&quot;Gioca il computer&quot; spuntato) oppure no. Se giocano 3 persone, si toglie la spunta a &quot;Gioca il computer&quot; perché anche il giocatore 1 sia una persona.
+Qui si sceglie se giocano 2 o 3 giocatori. Chi gioca da solo gioca contro il computer, che è sempre il giocatore 1. In due, il computer può giocare («Gioca il computer» spuntato) oppure no. Se giocano 3 persone, si toglie la spunta a «Gioca il computer» perché anche il giocatore 1 sia una persona.
 
 Modo di lancio.
 ---------------
 Il modo di lancio stabilisce come lanciano i giocatori:
   - Dadi animati:    Il programma lancia e i dadi si fermano da soli.
-  - Ferma tu i dadi: Il programma lancia e il giocatore ferma i dadi che rotolano con &quot;Ferma&quot;.
+  - Ferma tu i dadi: Il programma lancia e il giocatore ferma con «Ferma» i dadi che rotolano.
   - Dadi veri:       Si lancia con dadi veri e il giocatore inserisce i punti nel programma.
-Se &quot;Primo lancio automatico&quot; è spuntato, il primo lancio parte appena si apre la finestra dei dadi, senza premere &quot;Lancia&quot;. Questa impostazione non vale per i dadi veri.
+Se «Primo lancio automatico» è spuntato, il primo lancio parte appena si apre la finestra dei dadi, senza premere «Lancia». Questa impostazione non vale per i dadi veri.
 
 Punteggio del giro.
 -------------------
@@ -226,28 +226,28 @@ Il punteggio del giro stabilisce quanti punti si assegnano alla fine di un giro:
  - 1/2 0 [0]: Come sopra, ma con esattamente 21 i punti sono 2.
  - 2 1 0:     Il vincitore riceve 2 punti, il secondo 1 punto, l&apos;ultimo nessuno.
  - 2/3 1 0:   Come sopra, ma con esattamente 21 i punti sono 3.
-Chi supera 21 non riceve mai punti. Se più giocatori hanno lo stesso totale, si dividono il posto. I punteggi &quot;2 1 0&quot; e &quot;2/3 1 0&quot; esistono solo con 3 giocatori.
+Chi supera 21 non riceve mai punti. Se più giocatori hanno lo stesso totale, sono a pari merito. I punteggi «2 1 0» e «2/3 1 0» esistono solo con 3 giocatori.
 
-Menu &quot;Aiuto&quot;.
+Menu «Aiuto».
 =============
 
 Aiuto.
 ------
-&quot;Aiuto&quot; mostra questa guida all&apos;uso del programma; scegliendolo di nuovo, la guida si chiude.
+«Aiuto» mostra questa guida all&apos;uso del programma; se lo si sceglie di nuovo, la guida si chiude.
 
 Informazioni.
 -------------
-&quot;Informazioni&quot; mostra la versione, l&apos;autore e la data del programma.
+«Informazioni» mostra la versione, l&apos;autore e la data del programma.
 
-Giocare a &quot;Kullerzahl&quot;.
+Giocare a «Kullerzahl».
 =======================
 
-All&apos;inizio si sceglie se giocano 2 o 3 giocatori e se gioca il computer. I giocatori possono scrivere il proprio nome nelle caselle accanto a &quot;Giocatore 1&quot;, &quot;Giocatore 2&quot; e &quot;Giocatore 3&quot;. Poi, in ogni giro, i giocatori lanciano uno dopo l&apos;altro; si capisce a chi tocca perché si può premere solo il suo pulsante di lancio. Un giro comincia sempre dal giocatore 2, e il computer, se gioca, lancia sempre per ultimo.
-Con il modo di lancio &quot;Dadi animati&quot; o &quot;Ferma tu i dadi&quot; si apre la finestra dei dadi e il giocatore lancia con il pulsante &quot;Lancia&quot;. Con &quot;Dadi animati&quot; i dadi rotolano per un po&apos; e si fermano da soli; con &quot;Ferma tu i dadi&quot; rotolano finché il giocatore non preme &quot;Ferma&quot;. Il primo lancio si fa sempre con 3 dadi; poi il giocatore decide se continuare con uno, due o tre dadi. Bisogna lanciare almeno tre volte, ed è permesso un quarto lancio. Chi supera 21 è fuori per quel giro e ha subito finito. &quot;Fatto&quot; chiude il turno. Sotto ciascuna scelta &quot; 1 dado&quot;, &quot; 2 dadi&quot; e &quot; 3 dadi&quot; compare dopo ogni lancio la probabilità di non superare 21 con quel numero di dadi, e accanto alla somma quanto manca ancora a 21. Attenzione: chi ha già esattamente 21 dopo uno o due lanci deve comunque lanciare una terza volta, e così supera 21. La finestra dei dadi lo dice: &quot;21 – manca ancora il terzo lancio&quot;.
-Con &quot;Dadi veri&quot; si apre la finestra di inserimento e il giocatore inserisce, per ognuno dei 3 (o 4) lanci, i punti di ogni dado; sono accettati solo i numeri da 1 a 6. La finestra somma i punti man mano e, dopo il primo lancio, mostra la probabilità di non superare 21 con 1, 2 o 3 dadi. &quot;Fatto&quot; chiude il turno.
+All&apos;inizio si sceglie se giocano 2 o 3 giocatori e se gioca il computer. I giocatori possono scrivere il proprio nome nelle caselle accanto a «Giocatore 1», «Giocatore 2» e «Giocatore 3». Poi, in ogni giro, i giocatori lanciano uno dopo l&apos;altro; si capisce a chi tocca perché si può premere solo il suo pulsante di lancio. Un giro comincia sempre dal giocatore 2, e il computer, se gioca, lancia sempre per ultimo.
+Con il modo di lancio «Dadi animati» o «Ferma tu i dadi» si apre la finestra dei dadi e il giocatore lancia con il pulsante «Lancia». Con «Dadi animati» i dadi rotolano per un po&apos; e si fermano da soli; con «Ferma tu i dadi» rotolano finché il giocatore non preme «Ferma». Il primo lancio si fa sempre con 3 dadi; poi il giocatore decide se continuare con uno, due o tre dadi. Bisogna lanciare almeno tre volte, ed è permesso un quarto lancio. Chi supera 21 è fuori per quel giro e il suo turno finisce subito. «Fatto» chiude il turno. Sotto ciascuna scelta «1 dado», «2 dadi» e «3 dadi» compare dopo ogni lancio la probabilità di non superare 21 con quel numero di dadi, e accanto alla somma quanto manca ancora a 21. Attenzione: chi ha già esattamente 21 dopo uno o due lanci deve comunque lanciare una terza volta, e così supera 21. La finestra dei dadi lo dice: «21 – manca ancora il terzo lancio».
+Con «Dadi veri» si apre la finestra di inserimento e il giocatore inserisce, per ognuno dei 3 (o 4) lanci, i punti di ogni dado; sono accettati solo i numeri da 1 a 6. La finestra somma i punti man mano e, dopo il primo lancio, mostra la probabilità di non superare 21 con 1, 2 o 3 dadi. «Fatto» chiude il turno.
 Quando tutti i giocatori hanno lanciato, il giro è finito: il programma stabilisce il vincitore e assegna i punti secondo il punteggio scelto. I punti si sommano fino all&apos;inizio di una nuova partita.
 
-Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</translation>
+Buona fortuna con i dadi e buon divertimento con «Kullerzahl»!</translation>
     </message>
 </context>
 <context>
@@ -306,11 +306,11 @@ Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</transl
     </message>
     <message>
         <source>Augen dieses Wurfs</source>
-        <translation>Punti di questo lancio</translation>
+        <translation>Totale di questo lancio</translation>
     </message>
     <message>
         <source>Augen aller Würfe</source>
-        <translation>Punti di tutti i lanci</translation>
+        <translation>Totale di tutti i lanci</translation>
     </message>
     <message>
         <source>Die Würfel rollen noch.</source>
@@ -385,7 +385,7 @@ Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</transl
     </message>
     <message>
         <source>Augen aller Würfe</source>
-        <translation>Punti di tutti i lanci</translation>
+        <translation>Totale di tutti i lanci</translation>
     </message>
     <message>
         <source>Nur 1 bis 6: so viele Augen zeigt ein Würfel.</source>
@@ -424,7 +424,7 @@ Buona fortuna con i dadi e buon divertimento con &quot;Kullerzahl&quot;!</transl
     </message>
     <message>
         <source>&quot;Kullerzahl&quot; Hilfe.</source>
-        <translation>Aiuto di &quot;Kullerzahl&quot;.</translation>
+        <translation>Guida di «Kullerzahl».</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -465,7 +465,7 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     </message>
     <message>
         <source>Würfelt...</source>
-        <translation>Lancia...</translation>
+        <translation>Lancio...</translation>
     </message>
     <message>
         <source>Spieler 2</source>
@@ -661,7 +661,7 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     </message>
     <message>
         <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Punti ai dadi del giocatore %1 in questo giro</translation>
+        <translation>Totale dei dadi del giocatore %1 in questo giro</translation>
     </message>
     <message>
         <source>Punkte von Spieler %1</source>
@@ -673,7 +673,7 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>
-        <translation>Punti ai dadi di %1 in questo giro</translation>
+        <translation>Totale dei dadi di %1 in questo giro</translation>
     </message>
     <message>
         <source>Punkte von %1 in diesem Spiel</source>
@@ -681,7 +681,7 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     </message>
     <message>
         <source>%1 würfelt</source>
-        <translation>Lancia %1</translation>
+        <translation>%1 lancia</translation>
     </message>
     <message>
         <source>Eingabefehler</source>
@@ -706,11 +706,11 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     </message>
     <message>
         <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Versione %1 – dal team di Kullerzahl, %2</translation>
+        <translation>Versione %1 – a cura del team di Kullerzahl, %2</translation>
     </message>
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>Informazioni su &quot;Kullerzahl&quot;</translation>
+        <translation>Informazioni su «Kullerzahl»</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>
@@ -737,7 +737,7 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     <name>TurnWindow</name>
     <message>
         <source>Am Zug: %1</source>
-        <translation>Tocca a %1</translation>
+        <translation>Di turno: %1</translation>
     </message>
 </context>
 <context>

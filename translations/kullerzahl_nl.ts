@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.</source>
-        <translation>Precies 21 na twee worpen: een derde worp moest toch nog.</translation>
+        <translation>Precies 21 na twee worpen: er moest toch nog een derde worp komen.</translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, genau 21</source>
@@ -77,8 +77,8 @@
     <message numerus="yes">
         <source>%n Augen, ein dritter Wurf muss noch sein</source>
         <translation>
-            <numerusform>%n oog, een derde worp moet nog</numerusform>
-            <numerusform>%n ogen, een derde worp moet nog</numerusform>
+            <numerusform>%n oog, er moet nog een derde worp komen</numerusform>
+            <numerusform>%n ogen, er moet nog een derde worp komen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>21 – ein dritter Wurf muss noch sein</source>
-        <translation>21 – een derde worp moet nog</translation>
+        <translation>21 – er moet nog een derde worp komen</translation>
     </message>
     <message numerus="yes">
         <source>noch %n bis 21</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
-        <translation>Worp %1: %2 = %3; samen %4; %5</translation>
+        <translation>Worp %1: %2 = %3; totaal %4; %5</translation>
     </message>
     <message>
         <source>%1&#xa0;%</source>
@@ -189,65 +189,65 @@ Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler t
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
-        <translation>Het programma &quot;Kullerzahl&quot; is een vrij dobbelspel voor 1 tot 3 spelers (wie alleen speelt, speelt tegen de computer). Het doel van het spel is om met het totaal van de gegooide ogen 21 te halen of er zo dicht mogelijk bij te komen.
+        <translation>Het programma “Kullerzahl” is een vrij dobbelspel voor 1 tot 3 spelers (wie alleen speelt, speelt tegen de computer). Het doel van het spel is om met het totaal van de gegooide ogen 21 te halen of er zo dicht mogelijk bij te komen.
 
 Het spel is vooral bedoeld voor kinderen. Daarom kun je ook met echte dobbelstenen spelen in plaats van met die van het programma; de gegooide ogen tik je dan in het programma in. Het optellen van de worpen en de telling van de rondes (het verdelen van de punten) doet het programma altijd zelf.
 
-Menu &quot;Spel&quot;.
+Menu “Spel”.
 ============
 
 Nieuw spel.
 -----------
-&quot;Nieuw spel&quot; begint een nieuw spel &quot;Kullerzahl&quot; en zet de punten van alle spelers weer op nul. Verander je in het menu &quot;Instellingen &gt; Aantal spelers&quot; het aantal spelers of &quot;Computer speelt mee&quot;, dan begint ook vanzelf een nieuw spel.
+“Nieuw spel” begint een nieuw spel “Kullerzahl” en zet de punten van alle spelers weer op nul. Verander je in het menu “Instellingen &gt; Aantal spelers” het aantal spelers of “Computer speelt mee”, dan begint ook vanzelf een nieuw spel.
 
 Afsluiten.
 ----------
-&quot;Afsluiten&quot; sluit het programma af. De punten worden niet bewaard.
+“Afsluiten” sluit het programma af. De punten worden niet bewaard.
 
-Menu &quot;Instellingen&quot;.
+Menu “Instellingen”.
 ====================
 
 Aantal spelers.
 ---------------
-Hier kies je of er 2 of 3 spelers meedoen. Wie alleen speelt, speelt tegen de computer, die altijd speler 1 is. Met 2 personen kan de computer meespelen (&quot;Computer speelt mee&quot; aangevinkt) of niet. Spelen er 3 personen, zet dan &quot;Computer speelt mee&quot; uit, zodat ook speler 1 een mens is.
+Hier kies je of er 2 of 3 spelers meedoen. Wie alleen speelt, speelt tegen de computer, die altijd speler 1 is. Met 2 personen kan de computer meespelen (“Computer speelt mee” aangevinkt) of niet. Spelen er 3 personen, zet dan “Computer speelt mee” uit, zodat ook speler 1 een mens is.
 
 Gooimethode.
 ------------
 De gooimethode bepaalt hoe de spelers gooien:
   - Rollende dobbelstenen:  Het programma gooit en de dobbelstenen stoppen vanzelf.
-  - Zelf de stenen stoppen: Het programma gooit en de speler stopt de rollende dobbelstenen met &quot;Stop&quot;.
+  - Zelf de stenen stoppen: Het programma gooit en de speler stopt de rollende dobbelstenen met “Stop”.
   - Echte dobbelstenen:     Er wordt met echte dobbelstenen gegooid en de speler tikt de ogen in het programma in.
-Is &quot;Eerste worp automatisch&quot; aangevinkt, dan wordt de eerste worp gedaan zodra het dobbelvenster opengaat, zonder op &quot;Gooien&quot; te drukken. Voor echte dobbelstenen geldt deze instelling niet.
+Is “Eerste worp automatisch” aangevinkt, dan wordt de eerste worp gedaan zodra het dobbelvenster opengaat, zonder op “Gooien” te drukken. Voor echte dobbelstenen geldt deze instelling niet.
 
 Puntentelling.
 --------------
-De puntentelling bepaalt hoeveel punten er aan het eind van een ronde zijn:
+De puntentelling bepaalt hoeveel punten er aan het eind van een ronde te verdienen zijn:
  - 1 0 [0]:   De winnaar krijgt 1 punt, de andere spelers krijgen niets.
  - 1/2 0 [0]: Zoals hierboven, maar precies 21 levert 2 punten op.
  - 2 1 0:     De winnaar krijgt 2 punten, de tweede 1 punt, de laatste niets.
  - 2/3 1 0:   Zoals hierboven, maar precies 21 levert 3 punten op.
-Wie meer dan 21 gooit, krijgt nooit een punt. Hebben meerdere spelers evenveel, dan delen ze de plaats. De tellingen &quot;2 1 0&quot; en &quot;2/3 1 0&quot; bestaan alleen bij 3 spelers.
+Wie meer dan 21 gooit, krijgt nooit een punt. Hebben meerdere spelers evenveel, dan delen ze de plaats. De tellingen “2 1 0” en “2/3 1 0” bestaan alleen bij 3 spelers.
 
-Menu &quot;Help&quot;.
+Menu “Help”.
 ============
 
 Help.
 -----
-&quot;Help&quot; toont deze hulp bij het programma; kies je het nog een keer, dan gaat de hulp weer dicht.
+“Help” toont deze hulp bij het programma; kies je het nog een keer, dan gaat de hulp weer dicht.
 
 Over.
 -----
-&quot;Over&quot; toont de versie, de maker en de datum van het programma.
+“Over” toont de versie, de maker en de datum van het programma.
 
-&quot;Kullerzahl&quot; spelen.
+“Kullerzahl” spelen.
 ====================
 
-Aan het begin kies je of er 2 of 3 spelers meedoen en of de computer meespeelt. De spelers kunnen hun naam invullen in de naamvakjes naast &quot;Speler 1&quot;, &quot;Speler 2&quot; en &quot;Speler 3&quot;. Daarna gooien de spelers in elke ronde om de beurt; wie aan de beurt is, zie je doordat alleen diens gooiknop ingedrukt kan worden. Een ronde begint altijd bij speler 2, en de computer gooit, als hij meespeelt, altijd als laatste.
-Met de gooimethode &quot;Rollende dobbelstenen&quot; of &quot;Zelf de stenen stoppen&quot; gaat het dobbelvenster open en gooit de speler met de knop &quot;Gooien&quot;. Bij &quot;Rollende dobbelstenen&quot; rollen de dobbelstenen een tijdje en stoppen ze vanzelf; bij &quot;Zelf de stenen stoppen&quot; rollen ze tot de speler op &quot;Stop&quot; drukt. De eerste worp gaat altijd met 3 dobbelstenen; daarna beslist de speler of hij met één, twee of drie dobbelstenen verder gooit. Er moet minstens drie keer gegooid worden; een vierde worp mag. Wie boven 21 komt, ligt eruit voor deze ronde en is meteen klaar. Met &quot;Klaar&quot; eindigt de beurt. Onder elke keuze &quot; 1 dobbelsteen&quot;, &quot; 2 dobbelstenen&quot; en &quot; 3 dobbelstenen&quot; staat na elke worp de kans om met zoveel dobbelstenen niet boven 21 te komen, en naast het totaal staat hoeveel er nog tot 21 ontbreekt. Let op: wie al na één of twee worpen precies 21 heeft, moet toch een derde keer gooien en komt daarmee boven 21. Het dobbelvenster zegt dat dan: &quot;21 – een derde worp moet nog&quot;.
-Met &quot;Echte dobbelstenen&quot; gaat het invoervenster open en tikt de speler voor elk van de 3 (of 4) worpen de ogen van elke dobbelsteen in; alleen de getallen 1 tot en met 6 worden aangenomen. Het venster telt de ogen mee en toont na de eerste worp de kans om met 1, 2 of 3 dobbelstenen niet boven 21 te komen. Met &quot;Klaar&quot; eindigt de beurt.
+Aan het begin kies je of er 2 of 3 spelers meedoen en of de computer meespeelt. De spelers kunnen hun naam invullen in de naamvakjes naast “Speler 1”, “Speler 2” en “Speler 3”. Daarna gooien de spelers in elke ronde om de beurt; wie aan de beurt is, zie je doordat alleen diens gooiknop ingedrukt kan worden. Een ronde begint altijd bij speler 2, en de computer gooit, als hij meespeelt, altijd als laatste.
+Met de gooimethode “Rollende dobbelstenen” of “Zelf de stenen stoppen” gaat het dobbelvenster open en gooit de speler met de knop “Gooien”. Bij “Rollende dobbelstenen” rollen de dobbelstenen een tijdje en stoppen ze vanzelf; bij “Zelf de stenen stoppen” rollen ze tot de speler op “Stop” drukt. De eerste worp gaat altijd met 3 dobbelstenen; daarna beslist de speler of hij met één, twee of drie dobbelstenen verder gooit. Er moet minstens drie keer gegooid worden; een vierde worp mag. Wie boven 21 komt, ligt eruit voor deze ronde en is meteen klaar. Met “Klaar” eindigt de beurt. Onder elke keuze “1 dobbelsteen”, “2 dobbelstenen” en “3 dobbelstenen” staat na elke worp de kans om met zoveel dobbelstenen niet boven 21 te komen, en naast het totaal staat hoeveel er nog tot 21 ontbreekt. Let op: wie al na één of twee worpen precies 21 heeft, moet toch een derde keer gooien en komt daarmee boven 21. Het dobbelvenster zegt dat dan: “21 – er moet nog een derde worp komen”.
+Met “Echte dobbelstenen” gaat het invoervenster open en tikt de speler voor elk van de 3 (of 4) worpen de ogen van elke dobbelsteen in; alleen de getallen 1 tot en met 6 worden aangenomen. Het venster telt de ogen mee en toont na de eerste worp de kans om met 1, 2 of 3 dobbelstenen niet boven 21 te komen. Met “Klaar” eindigt de beurt.
 Als alle spelers gegooid hebben, is de ronde voorbij: het programma bepaalt de winnaar en verdeelt de punten volgens de gekozen puntentelling. De punten worden opgeteld tot er een nieuw spel begint.
 
-Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
+Veel geluk bij het gooien en veel plezier met “Kullerzahl”!</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@ Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>Zusammen:</source>
-        <translation>Samen:</translation>
+        <translation>Totaal:</translation>
     </message>
     <message>
         <source>Fertig</source>
@@ -424,7 +424,7 @@ Veel geluk met gooien en veel plezier met &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>&quot;Kullerzahl&quot; Hilfe.</source>
-        <translation>Help bij &quot;Kullerzahl&quot;.</translation>
+        <translation>Help bij “Kullerzahl”.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -710,7 +710,7 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
     </message>
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>Over &quot;Kullerzahl&quot;</translation>
+        <translation>Over “Kullerzahl”</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>

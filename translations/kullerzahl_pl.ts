@@ -49,17 +49,17 @@
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
         <translation>
-            <numerusform>Koniec rundy %1: wygrywa %2 z %n oczkiem.</numerusform>
-            <numerusform>Koniec rundy %1: wygrywa %2 z %n oczkami.</numerusform>
-            <numerusform>Koniec rundy %1: wygrywa %2 z %n oczkami.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywa %2, mając %n oczko.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywa %2, mając %n oczka.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywa %2, mając %n oczek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
         <translation>
-            <numerusform>Koniec rundy %1: wygrywają %2, każdy z %n oczkiem.</numerusform>
-            <numerusform>Koniec rundy %1: wygrywają %2, każdy z %n oczkami.</numerusform>
-            <numerusform>Koniec rundy %1: wygrywają %2, każdy z %n oczkami.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywają %2 – każdy ma %n oczko.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywają %2 – każdy ma %n oczka.</numerusform>
+            <numerusform>Koniec rundy %1: wygrywają %2 – każdy ma %n oczek.</numerusform>
         </translation>
     </message>
     <message>
@@ -198,35 +198,35 @@ Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler t
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
-        <translation>Program &quot;Kullerzahl&quot; to wolna gra w kości dla 1–3 graczy (kto gra sam, gra z komputerem). Celem gry jest wyrzucenie w sumie 21 oczek albo zbliżenie się do tej liczby jak najbardziej.
+        <translation>Program „Kullerzahl” to wolna gra w kości dla 1–3 graczy (kto gra sam, gra z komputerem). Celem gry jest wyrzucenie w sumie 21 oczek albo zbliżenie się do tej liczby jak najbardziej.
 
 Gra jest pomyślana przede wszystkim dla dzieci. Dlatego zamiast kostkami programu można też grać prawdziwymi kostkami; wyrzucone oczka wpisuje się wtedy do programu. Sumowaniem rzutów i rozliczaniem rund (przyznawaniem punktów) zawsze zajmuje się program.
 
-Menu &quot;Gra&quot;.
+Menu „Gra”.
 ===========
 
 Nowa gra.
 ---------
-&quot;Nowa gra&quot; rozpoczyna nową grę w &quot;Kullerzahl&quot; i zeruje punkty wszystkich graczy. Zmiana liczby graczy lub opcji &quot;Komputer gra&quot; w menu &quot;Ustawienia &gt; Liczba graczy&quot; również sama rozpoczyna nową grę.
+„Nowa gra” rozpoczyna nową grę w „Kullerzahl” i zeruje punkty wszystkich graczy. Zmiana liczby graczy lub opcji „Komputer gra” w menu „Ustawienia &gt; Liczba graczy” również automatycznie rozpoczyna nową grę.
 
 Zakończ.
 --------
-&quot;Zakończ&quot; zamyka program. Punkty nie są zapisywane.
+„Zakończ” zamyka program. Punkty nie są zapisywane.
 
-Menu &quot;Ustawienia&quot;.
+Menu „Ustawienia”.
 ==================
 
 Liczba graczy.
 --------------
-Tu wybiera się, czy grają 2 czy 3 osoby. Kto gra sam, gra z komputerem, który jest zawsze graczem 1. Przy 2 osobach komputer może grać (&quot;Komputer gra&quot; zaznaczone) albo nie. Gdy grają 3 osoby, należy wyłączyć &quot;Komputer gra&quot;, żeby gracz 1 też był człowiekiem.
+Tu wybiera się, czy grają 2 czy 3 osoby. Kto gra sam, gra z komputerem, który jest zawsze graczem 1. Przy 2 osobach komputer może grać („Komputer gra” zaznaczone) albo nie. Gdy grają 3 osoby, należy wyłączyć „Komputer gra”, żeby gracz 1 też był człowiekiem.
 
 Sposób rzucania.
 ----------------
 Sposób rzucania określa, jak gracze rzucają kostkami:
-  - Animowane kostki:     Program rzuca, a kostki same się zatrzymują.
-  - Zatrzymuj kostki sam: Program rzuca, a gracz zatrzymuje toczące się kostki przyciskiem &quot;Stop&quot;.
-  - Prawdziwe kostki:     Rzuca się prawdziwymi kostkami, a gracz wpisuje oczka do programu.
-Gdy zaznaczone jest &quot;Pierwszy rzut automatycznie&quot;, pierwszy rzut odbywa się zaraz po otwarciu okna kostek, bez naciskania &quot;Rzuć&quot;. To ustawienie nie dotyczy prawdziwych kostek.
+  - Animowane kostki:            Program rzuca, a kostki same się zatrzymują.
+  - Ręczne zatrzymywanie kostek: Program rzuca, a gracz zatrzymuje toczące się kostki przyciskiem „Stop”.
+  - Prawdziwe kostki:            Rzuca się prawdziwymi kostkami, a gracz wpisuje oczka do programu.
+Gdy zaznaczone jest „Pierwszy rzut automatycznie”, pierwszy rzut odbywa się zaraz po otwarciu okna kostek, bez naciskania „Rzuć”. To ustawienie nie dotyczy prawdziwych kostek.
 
 Punktacja rundy.
 ----------------
@@ -235,28 +235,28 @@ Punktacja rundy określa, ile punktów przyznaje się na koniec rundy:
  - 1/2 0 [0]: Jak wyżej, ale za dokładnie 21 są 2 punkty.
  - 2 1 0:     Zwycięzca dostaje 2 punkty, drugi 1 punkt, ostatni nic.
  - 2/3 1 0:   Jak wyżej, ale za dokładnie 21 są 3 punkty.
-Kto wyrzucił więcej niż 21, nigdy nie dostaje punktu. Jeśli kilku graczy ma tyle samo, dzielą się miejscem. Punktacje &quot;2 1 0&quot; i &quot;2/3 1 0&quot; są dostępne tylko przy 3 graczach.
+Kto wyrzucił więcej niż 21, nigdy nie dostaje punktu. Jeśli kilku graczy ma tyle samo, zajmują ex aequo to samo miejsce. Punktacje „2 1 0” i „2/3 1 0” są dostępne tylko przy 3 graczach.
 
-Menu &quot;Pomoc&quot;.
+Menu „Pomoc”.
 =============
 
 Pomoc.
 ------
-&quot;Pomoc&quot; pokazuje tę pomoc do obsługi programu; wybrana ponownie, zamyka pomoc.
+„Pomoc” pokazuje tę pomoc do obsługi programu; wybrana ponownie, zamyka pomoc.
 
 O programie.
 ------------
-&quot;O programie&quot; pokazuje wersję, autora i datę programu.
+„O programie” pokazuje wersję, autora i datę programu.
 
-Gra w &quot;Kullerzahl&quot;.
+Gra w „Kullerzahl”.
 ===================
 
-Na początku wybiera się, czy grają 2 czy 3 osoby i czy gra komputer. Gracze mogą wpisać swoje imiona w pola obok &quot;Gracz 1&quot;, &quot;Gracz 2&quot; i &quot;Gracz 3&quot;. Potem w każdej rundzie gracze rzucają po kolei; czyja jest kolej, widać po tym, że tylko jego przycisk rzutu da się nacisnąć. Runda zaczyna się zawsze od gracza 2, a komputer, jeśli gra, rzuca zawsze jako ostatni.
-Przy sposobie rzucania &quot;Animowane kostki&quot; lub &quot;Zatrzymuj kostki sam&quot; otwiera się okno kostek, a gracz rzuca przyciskiem &quot;Rzuć&quot;. Przy &quot;Animowane kostki&quot; kostki toczą się przez chwilę i same się zatrzymują; przy &quot;Zatrzymuj kostki sam&quot; toczą się, dopóki gracz nie naciśnie &quot;Stop&quot;. Pierwszy rzut wykonuje się zawsze 3 kostkami; potem gracz decyduje, czy rzuca dalej jedną, dwiema czy trzema kostkami. Trzeba rzucić co najmniej trzy razy, czwarty rzut jest dozwolony. Kto przekroczy 21, odpada z tej rundy i od razu kończy. &quot;Gotowe&quot; kończy turę. Pod każdym wyborem &quot; 1 kostka&quot;, &quot; 2 kostki&quot; i &quot; 3 kostki&quot; po każdym rzucie widać szansę, że przy tylu kostkach nie przekroczysz 21, a obok sumy – ile jeszcze brakuje do 21. Uwaga: kto już po jednym lub dwóch rzutach ma dokładnie 21, i tak musi rzucić trzeci raz i wtedy przekracza 21. Okno kostek mówi wtedy: &quot;21 – potrzebny jeszcze trzeci rzut&quot;.
-Przy &quot;Prawdziwe kostki&quot; otwiera się okno wpisywania, a gracz wpisuje dla każdego z 3 (lub 4) rzutów oczka każdej kostki; przyjmowane są tylko liczby od 1 do 6. Okno na bieżąco sumuje oczka i po pierwszym rzucie pokazuje szansę, że przy 1, 2 lub 3 kostkach nie przekroczysz 21. &quot;Gotowe&quot; kończy turę.
+Na początku wybiera się, czy grają 2 czy 3 osoby i czy gra komputer. Gracze mogą wpisać swoje imiona w pola obok „Gracz 1”, „Gracz 2” i „Gracz 3”. Potem w każdej rundzie gracze rzucają po kolei; czyja jest kolej, widać po tym, że tylko jego przycisk rzutu da się nacisnąć. Runda zaczyna się zawsze od gracza 2, a komputer, jeśli gra, rzuca zawsze jako ostatni.
+Przy sposobie rzucania „Animowane kostki” lub „Ręczne zatrzymywanie kostek” otwiera się okno kostek, a gracz rzuca przyciskiem „Rzuć”. Przy opcji „Animowane kostki” kostki toczą się przez chwilę i same się zatrzymują; przy opcji „Ręczne zatrzymywanie kostek” toczą się, dopóki gracz nie naciśnie „Stop”. Pierwszy rzut wykonuje się zawsze 3 kostkami; potem gracz decyduje, czy rzuca dalej jedną, dwiema czy trzema kostkami. Trzeba rzucić co najmniej trzy razy, czwarty rzut jest dozwolony. Kto przekroczy 21, odpada z tej rundy i od razu kończy. „Gotowe” kończy turę. Pod każdym wyborem „1 kostka”, „2 kostki” i „3 kostki” po każdym rzucie widać szansę, że przy tylu kostkach suma nie przekroczy 21, a obok sumy – ile jeszcze brakuje do 21. Uwaga: kto już po jednym lub dwóch rzutach ma dokładnie 21, i tak musi rzucić trzeci raz i wtedy przekracza 21. Okno kostek mówi wtedy: „21 – potrzebny jeszcze trzeci rzut”.
+Przy opcji „Prawdziwe kostki” otwiera się okno wpisywania, a gracz wpisuje dla każdego z 3 (lub 4) rzutów oczka każdej kostki; przyjmowane są tylko liczby od 1 do 6. Okno na bieżąco sumuje oczka i po pierwszym rzucie pokazuje szansę, że przy 1, 2 lub 3 kostkach suma nie przekroczy 21. „Gotowe” kończy turę.
 Gdy wszyscy gracze rzucili, runda się kończy: program wyłania zwycięzcę i przyznaje punkty według wybranej punktacji. Punkty sumują się, dopóki nie zacznie się nowa gra.
 
-Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
+Powodzenia w rzucaniu i dobrej zabawy z „Kullerzahl”!</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,7 @@ Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
-        <translation>Szansa, że nie przekroczysz 21: %1</translation>
+        <translation>Szansa, że suma nie przekroczy 21: %1</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@ Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3</source>
-        <translation>Szansa, że następnym rzutem nie przekroczysz 21: 1 kostka %1, 2 kostki %2, 3 kostki %3</translation>
+        <translation>Szansa, że po następnym rzucie suma nie przekroczy 21: 1 kostka %1, 2 kostki %2, 3 kostki %3</translation>
     </message>
     <message>
         <source>%1 gilt nicht. %2</source>
@@ -433,7 +433,7 @@ Powodzenia w rzucaniu i dobrej zabawy z &quot;Kullerzahl&quot;!</translation>
     </message>
     <message>
         <source>&quot;Kullerzahl&quot; Hilfe.</source>
-        <translation>Pomoc do &quot;Kullerzahl&quot;.</translation>
+        <translation>Pomoc do „Kullerzahl”.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -546,7 +546,7 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     </message>
     <message>
         <source>&amp;Interaktiv</source>
-        <translation>Zatrzymuj kostki &amp;sam</translation>
+        <translation>&amp;Ręczne zatrzymywanie kostek</translation>
     </message>
     <message>
         <source>&amp;Echte Würfel</source>
@@ -658,7 +658,7 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     </message>
     <message>
         <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Tylko przy 3 graczach: wybierz w „Liczba graczy”.</translation>
+        <translation>Tylko przy 3 graczach: ustaw to w menu „Liczba graczy”.</translation>
     </message>
     <message>
         <source>Spielregeln</source>
@@ -719,7 +719,7 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     </message>
     <message>
         <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>O programie &quot;Kullerzahl&quot;</translation>
+        <translation>O programie „Kullerzahl”</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>
