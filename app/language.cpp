@@ -38,6 +38,13 @@ QString languageFor(const QStringList &uiLanguages, const QStringList &spoken)
                     return language;
         }
     }
+    // A language in another region's words before German: Portugal's reader takes Brazil's.
+    for (const QString &tag : uiLanguages) {
+        const QString base = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        for (const QString &language : spoken)
+            if (!base.isEmpty() && language.section(QLatin1Char('_'), 0, 0) == base)
+                return language;
+    }
     return sourceLanguage;
 }
 

@@ -14,7 +14,8 @@ QStringList gameLanguages();
 
 // The language for a desktop's preferred languages (QLocale::uiLanguages(), so LANGUAGE with its
 // fallback list, LC_ALL, LC_MESSAGES and LANG): the first of them that the game speaks, "pt-BR"
-// taking kullerzahl_pt_BR before kullerzahl_pt; German where none is.
+// taking kullerzahl_pt_BR before kullerzahl_pt; then a translation for another region of one of
+// them ("pt-PT" takes pt_BR); German where none is.
 QString languageFor(const QStringList &uiLanguages, const QStringList &spoken = gameLanguages());
 
 // Makes app speak language: the game's translation and the default locale for numbers and dates.

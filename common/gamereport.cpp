@@ -5,6 +5,7 @@
 #include "throwsheet.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -45,7 +46,10 @@ QString roundInWords(const Game &game, const RoundResult &round)
         const auto i = static_cast<std::size_t>(seat - 1);
         if (round.sums[i] > kTarget && !winners.empty())
             bust << nameOf(game, seat);
-        points << QStringLiteral("%1 +%2").arg(nameOf(game, seat)).arg(round.gained[i]);
+        // The gain keeps its sign before it also where names run right to left.
+        const QString gain = QStringLiteral("+%1").arg(round.gained[i]);
+        points << nameOf(game, seat) + QLatin1Char(' ')
+                      + (QGuiApplication::isRightToLeft() ? QChar(0x2066) + gain + QChar(0x2069) : gain);
     }
     if (!bust.isEmpty())
         parts << QCoreApplication::translate("GameReport", "Über 21: %1.").arg(joined(bust));

@@ -120,15 +120,17 @@ bool screenReaderIsAt(const QWidget *control)
 
 void describe(QWidget *control, const QString &description)
 {
-    // Qt 6.4 hands a screen reader the new description of the control it is at as a broken event,
-    // which it drops: the change is announced instead, and the description waits until the
-    // focus has moved on, so that it is heard when the focus next comes back.
     ReaderFocus &reader = readerFocus();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4 fault: a description change of the control a screen reader is at reaches it as a
+    // broken event, which it drops. The change is announced instead, and the description waits
+    // until the focus has moved on, so that it is heard when the focus next comes back.
     if (QAccessible::isActive() && reader.at == control && control->accessibleDescription() != description) {
         reader.waiting = control;
         reader.description = description;
         return;
     }
+#endif
     if (reader.waiting == control)
         reader.waiting = nullptr;
     control->setProperty(kSerial, describedSerial(control) + 1);
@@ -144,7 +146,8 @@ void announce(const QString &text)
         return;
     g_lastSaid = text;
     g_repeatWindow.setRemainingTime(kRepeatWindowMs);
-    // A new object for every sentence: a changed name is what Qt 6.4 reports wrongly.
+    // A new object for every sentence, shown once: Qt 6.4 reports a changed name as a broken
+    // event (which Orca drops), and a notification shown anew is what Orca reads out whole.
     auto *holder = new QObject(qApp);
     auto *node = new WindowlessNode(holder, QAccessible::Notification, announcementBar(), text);
     QAccessible::registerAccessibleInterface(node); // deleted by Qt's cache with its holder
@@ -160,6 +163,7 @@ void announceAfterFocusMoves(const QString &text)
     static QPointer<QTimer> waiting;
     if (!waiting) {
         waiting = new QTimer(qApp);
+        waiting->setObjectName(QStringLiteral("kuzAnnouncementWaiting"));
         waiting->setSingleShot(true);
         waiting->setInterval(kAfterFocusMs);
     }

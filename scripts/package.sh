@@ -23,6 +23,7 @@ done
 [[ "$depends" != *qt6-base-abi* ]] || { echo "FAIL: the package is tied to one Qt release ($depends)" >&2; exit 1; }
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ "$recommends" == *qt6-wayland* ]] || { echo "FAIL: the package does not recommend qt6-wayland ($recommends)" >&2; exit 1; }
+[[ "$recommends" == *fonts-noto-cjk* ]] || { echo "FAIL: the package does not recommend the CJK fonts ($recommends)" >&2; exit 1; }
 grep -qx 'Path=/usr/share/kullerzahl' "$root/usr/share/applications/kullerzahl.desktop" \
     || { echo "FAIL: the desktop entry's Path is not /usr/share/kullerzahl" >&2; exit 1; }
 bash tests/check_install.sh build-pkg "$root" >/dev/null

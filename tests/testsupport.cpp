@@ -84,8 +84,7 @@ void TableFixture::closeWindows()
 void TableFixture::speak(const QString &language)
 {
     closeWindows();
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        delete translator;
+    dropTranslations();
     installTranslations(*qApp, language);
     openWindows();
 }
@@ -146,6 +145,18 @@ void ScriptedTurns::takeTurn(const Game &game)
     const ThrowSheet sheet = m_sheets.front();
     m_sheets.pop_front();
     Q_EMIT turnEnded(sheet);
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : gameLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void dropTranslations()
+{
+    qDeleteAll(qApp->findChildren<QTranslator *>());
 }
 
 DiceMethod methodNamed(const QString &name)

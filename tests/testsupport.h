@@ -134,6 +134,12 @@ private:
     std::vector<int> m_seats;
 };
 
+// One row for each language the game speaks, in a column "language" (for a test's _data()).
+void addLanguageRows();
+
+// Removes every translation installed: the texts fall back to German, the game's own.
+void dropTranslations();
+
 // A dice method by the name the tests' tables give it: "application", "interactive", "user".
 DiceMethod methodNamed(const QString &name);
 

@@ -23,10 +23,17 @@ private Q_SLOTS:
     void diceAreSharp();
 };
 
+namespace {
+// The ratio the run asks for: twice the pixels at QT_SCALE_FACTOR=2, as a person's setting would.
+qreal askedRatio()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2") ? 2.0 : 1.0;
+}
+} // namespace
+
 void TestHiDpi::initTestCase()
 {
-    qInfo("device pixel ratio %g", qApp->devicePixelRatio());
-    QVERIFY(qApp->devicePixelRatio() == 1.0 || qApp->devicePixelRatio() == 2.0);
+    QCOMPARE(qApp->devicePixelRatio(), askedRatio());
 }
 
 void TestHiDpi::diceAreSharp_data()
@@ -34,7 +41,7 @@ void TestHiDpi::diceAreSharp_data()
     QTest::addColumn<bool>("ownPictures");
     QTest::addColumn<int>("twinSize"); // 0: no twin
     QTest::addColumn<qreal>("ratio");
-    const qreal scaled = qApp->devicePixelRatio();
+    const qreal scaled = askedRatio();
     QTest::newRow("the game's pictures") << false << 0 << scaled;
     QTest::newRow("a person's own, one size only") << true << 0 << 1.0;
     QTest::newRow("a person's own, twins of another size") << true << 60 << 1.0;
@@ -74,7 +81,7 @@ void TestHiDpi::diceAreSharp()
     const QPixmap onTable = control<QLabel>(table(), "imDice21")->pixmap();
     QCOMPARE(onTable.devicePixelRatio(), ratio);
     const QImage drawn = control<QLabel>(table(), "imDice21")->grab().toImage();
-    QCOMPARE(drawn.size(), QSize(40, 40) * qApp->devicePixelRatio()); // device pixels of a 40 x 40 place
+    QCOMPARE(drawn.size(), QSize(40, 40) * askedRatio()); // device pixels of a 40 x 40 place
 }
 
 QTEST_MAIN(TestHiDpi)

@@ -141,7 +141,7 @@ const QList<Speech> &speeches()
         {"he", "שחקן %1", {"נקודה אחת", "2 נקודות", "5 נקודות", "22 נקודות"},
          {"נקודה אחת", "2 נקודות", "5 נקודות", "22 נקודות"}, "38%"},
         {"ar", "اللاعب %1", {"نقطة واحدة", "نقطتان", "5 نقاط", "22 نقطة"}, {"نقطة واحدة", "نقطتان", "5 نقاط", "22 نقطة"},
-         "٣٨%"},
+         "٣٨٪"},
     };
     return all;
 }
@@ -214,12 +214,6 @@ void everyTranslationFile()
             QTest::newRow(qPrintable(file)) << file;
 }
 
-void everyLanguage()
-{
-    QTest::addColumn<QString>("language");
-    for (const QString &language : gameLanguages())
-        QTest::newRow(qPrintable(language)) << language;
-}
 } // namespace
 
 class TestLanguage : public TableFixture
@@ -259,8 +253,7 @@ private:
 void TestLanguage::cleanup()
 {
     closeWindows();
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        delete translator;
+    dropTranslations();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -286,6 +279,8 @@ void TestLanguage::languageFollowsTheDesktop_data()
     const QStringList portuguese{"de", "pt", "pt_BR"};
     QTest::newRow("Brazil") << QStringList{"pt-BR", "pt-Latn-BR"} << portuguese << "pt_BR";
     QTest::newRow("Portugal") << QStringList{"pt-PT"} << portuguese << "pt";
+    QTest::newRow("Portugal, Brazil's words") << QStringList{"pt-PT", "pt"} << QStringList{"de", "pt_BR"} << "pt_BR";
+    QTest::newRow("Swiss German before Brazil's") << QStringList{"de-CH", "pt-PT"} << QStringList{"de", "pt_BR"} << "de";
 }
 
 void TestLanguage::languageFollowsTheDesktop()
@@ -444,7 +439,7 @@ void TestLanguage::languageComesFromTheEnvironment()
 
 void TestLanguage::everyWindowSpeaksOneLanguage_data()
 {
-    everyLanguage();
+    addLanguageRows();
 }
 
 QStringList TestLanguage::playAndCollect()
@@ -491,8 +486,7 @@ void TestLanguage::everyWindowSpeaksOneLanguage()
     QFETCH(QString, language);
     // The windows read their texts when they are made: made again under the language.
     closeWindows();
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        delete translator;
+    dropTranslations();
     auto *missing = new MissingTexts;
     missing->setParent(qApp);
     QCoreApplication::installTranslator(missing);
@@ -527,8 +521,7 @@ void TestLanguage::countsFollowTheLanguage()
     QFETCH(QStringList, pips);
     QFETCH(QStringList, points);
     QFETCH(QString, percent);
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        delete translator;
+    dropTranslations();
     installGameTranslation(*qApp, language);
     QStringList saidPips;
     QStringList saidPoints;
@@ -583,7 +576,7 @@ void TestLanguage::defaultSeatNamesFollowTheNameRule()
 
 void TestLanguage::manualKeepsItsLayout_data()
 {
-    everyLanguage();
+    addLanguageRows();
 }
 
 void TestLanguage::manualKeepsItsLayout()
@@ -626,7 +619,7 @@ void TestLanguage::manualKeepsItsLayout()
 
 void TestLanguage::everyMenuUnderlinesEachLetterOnce_data()
 {
-    everyLanguage();
+    addLanguageRows();
 }
 
 void TestLanguage::everyMenuUnderlinesEachLetterOnce()
@@ -703,7 +696,7 @@ void TestLanguage::frenchTypography()
 
 void TestLanguage::diceTotalIsNeverCalledPoints_data()
 {
-    everyLanguage();
+    addLanguageRows();
 }
 
 void TestLanguage::diceTotalIsNeverCalledPoints()
@@ -711,8 +704,7 @@ void TestLanguage::diceTotalIsNeverCalledPoints()
     // A round's result names the winners' dice total beside the points they get: the two are told
     // apart in words, also where a language counts pips and points with one word.
     QFETCH(QString, language);
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        delete translator;
+    dropTranslations();
     installGameTranslation(*qApp, language);
     const QString points = pointsInWords(20);
     for (const char *result : {"Runde %1 vorbei: %2 gewinnt mit %n Augen.", "Runde %1 vorbei: %2 gewinnen mit je %n Augen."}) {

@@ -77,8 +77,7 @@ void TestNewcomer::init()
 void TestNewcomer::cleanup()
 {
     closeWindows();
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        delete translator;
+    dropTranslations();
 }
 
 void TestNewcomer::speak(const QString &language)

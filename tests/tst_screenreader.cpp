@@ -420,7 +420,10 @@ void TestScreenReader::newGameAndSettingsAreAnnounced()
     item(command.toLatin1().constData())->trigger();
     QVERIFY(recorder.announced().isEmpty()); // not before the focus is back from the menu
     QTRY_COMPARE(recorder.announced(), QStringList{said});
-    QTest::qWait(600);
+    // Nothing else is waiting to be said once the events of the command are handled.
+    QCoreApplication::processEvents();
+    const auto *waiting = qApp->findChild<QTimer *>(QStringLiteral("kuzAnnouncementWaiting"));
+    QVERIFY(waiting && !waiting->isActive());
     QCOMPARE(recorder.announced().size(), 1);
 }
 
