@@ -40,6 +40,21 @@ for size in 16 22 24 32 48 64 128 256; do
     [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/kullerzahl.png" ] || fail "no ${size}px icon"
 done
 
+# Every language the game speaks is spoken in the software centre and the menus too.
+metainfo=$prefix/share/metainfo/io.github.kullerzahl.Kullerzahl.metainfo.xml
+for ts in "$(dirname "$0")"/../translations/kullerzahl_*.ts; do
+    code=$(basename "$ts" .ts); code=${code#kullerzahl_}
+    [ "$code" = en ] && continue # the untranslated texts are English
+    for tag in "<summary xml:lang=\"$code\">" "<p xml:lang=\"$code\">"; do
+        grep -qF "$tag" "$metainfo" || fail "the metainfo lacks $tag"
+    done
+    [ "$(grep -cF "<li xml:lang=\"$code\">" "$metainfo")" = "$(grep -c '<li>' "$metainfo")" ] \
+        || fail "the metainfo's feature list is not translated into $code"
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$code\]=" "$desktop" || fail "the desktop entry lacks $key[$code]"
+    done
+done
+
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
 else
