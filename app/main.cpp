@@ -2,6 +2,7 @@
 #include "kuz_main.h"
 #include "kuzwindows.h"
 #include "language.h"
+#include "platformchoice.h"
 #include "random.h"
 #include "styling.h"
 #include "version.h"
@@ -57,6 +58,14 @@ int main(int argc, char *argv[])
     // Only options can ask for an answer; a plain start goes straight to the windows.
     if (std::any_of(argv + 1, argv + argc, [](const char *arg) { return arg[0] == '-'; }))
         answerCommandLine(argc, argv);
+
+    // Before the application: Qt reads the platform as it starts.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const QString platform = preferredPlatform(QProcessEnvironment::systemEnvironment(), arguments);
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
 
     QApplication app(argc, argv);
     describeProgram();

@@ -55,13 +55,36 @@ bool compositorPlacesWindows()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+QRect seenArea(const QRect &reported, qreal ratio, bool reportedInDevicePixels)
+{
+    if (!reportedInDevicePixels || ratio <= 1.0)
+        return reported;
+    return {QPoint(qRound(reported.x() / ratio), qRound(reported.y() / ratio)),
+            QSize(qRound(reported.width() / ratio), qRound(reported.height() / ratio))};
+}
+
+bool screensInDevicePixels()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4 fault on GNOME's compositor: at an integer scale it reports the screen in device
+    // pixels (1280 x 720 at 200 % as 2560 x 1440), while windows are sized in logical ones.
+    static const bool onGnome = qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    return compositorPlacesWindows() && onGnome;
+#else
+    return false;
+#endif
+}
+
 QRect availableArea(const QScreen *screen)
 {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {0, 0, 1024, 768};
-    return usableArea(screen->availableGeometry(), screen->geometry(), !compositorPlacesWindows());
+    const qreal ratio = screen->devicePixelRatio();
+    const bool device = screensInDevicePixels();
+    return usableArea(seenArea(screen->availableGeometry(), ratio, device), seenArea(screen->geometry(), ratio, device),
+                      !compositorPlacesWindows());
 }
 
 QRect availableArea(const QWidget *window)

@@ -24,6 +24,14 @@ QMargins frameMargins(const QWidget *window);
 // neither its panels nor that its window was minimised.
 bool compositorPlacesWindows();
 
+// The area a screen reports, in the pixels windows are sized in: where the platform reports the
+// screen in device pixels (reportedInDevicePixels), divided by its ratio.
+QRect seenArea(const QRect &reported, qreal ratio, bool reportedInDevicePixels);
+
+// Whether this platform reports screens in device pixels rather than the logical pixels that
+// windows are sized in.
+bool screensInDevicePixels();
+
 // The area of window's screen that windows may use (without panels and docks).
 QRect availableArea(const QWidget *window);
 QRect availableArea(const QScreen *screen);
