@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <limits>
 
 namespace {
 void describeProgram()
@@ -22,19 +24,31 @@ void describeProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(KUZ_VERSION));
 }
 
+const QString kSeed = QStringLiteral("seed");
+
+// The game's options beside Qt's own (-platform, -style, ...).
+void addOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- "
+                                            "oder viermal werfen und 21 erreichen, ohne darüber zu kommen."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({kSeed,
+                      QCoreApplication::translate("main", "Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, "
+                                                          "für eine Fehlermeldung oder einen Test."),
+                      QStringLiteral("N")});
+}
+
 // --help and --version are answered here, before any window system is asked for, so that
-// they work without a display. Qt's own options (-platform, -style, ...) are left alone.
+// they work without a display.
 void answerCommandLine(int argc, char *argv[])
 {
     QCoreApplication core(argc, argv);
     describeProgram();
     installTranslations(core, languageFor(QLocale::system().uiLanguages()));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- "
-                                            "oder viermal werfen und 21 erreichen, ohne darüber zu kommen."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    addOptions(parser);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("help")))
@@ -74,14 +88,26 @@ int main(int argc, char *argv[])
     installGameTranslation(app, language);
     // What is left after Qt took its own options must be nothing the game does not know.
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    addOptions(parser);
     parser.process(app);
 
-    // Every run throws other dice: the one generator is seeded once, here.
+    // Every run throws other dice, unless a seed asks for the same ones again: the one generator
+    // is seeded once, here.
     const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    Random::seed(static_cast<std::uint32_t>(ticks.count()));
+    auto seed = static_cast<std::uint32_t>(ticks.count());
+    if (parser.isSet(kSeed)) {
+        bool ok = false;
+        seed = parser.value(kSeed).toUInt(&ok);
+        if (!ok) {
+            std::fputs(qPrintable(QCoreApplication::translate("main", "--seed braucht eine ganze Zahl von 0 bis %1.")
+                                      .arg(std::numeric_limits<std::uint32_t>::max())
+                                  + QLatin1Char('\n')),
+                       stderr);
+            return 1;
+        }
+    }
+    Random::seed(seed);
 
     installGameStyle();
     const KuzWindows windows = createWindows();

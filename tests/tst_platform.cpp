@@ -5,6 +5,7 @@
 #include "platformchoice.h"
 #include "screenfit.h"
 
+#include <QProcess>
 #include <QTest>
 
 class TestPlatform : public QObject
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void gnomeSessionRunsOnX11();
     void scaledScreenHasTheRoomAPersonSees_data();
     void scaledScreenHasTheRoomAPersonSees();
+    void seedIsTakenOnlyAsAWholeNumber_data();
+    void seedIsTakenOnlyAsAWholeNumber();
 };
 
 void TestPlatform::gnomeSessionRunsOnX11_data()
@@ -77,6 +80,34 @@ void TestPlatform::scaledScreenHasTheRoomAPersonSees()
     // The table (1118 x 635) then no longer believes it fits a 960 x 540 desktop.
     const QRect fitted = fitFrame(QRect(QPoint(101, 27), QSize(1118, 635)), seenArea(reported, ratio, devicePixels));
     QVERIFY(seen.contains(fitted));
+}
+
+void TestPlatform::seedIsTakenOnlyAsAWholeNumber_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("a word") << "seven";
+    QTest::newRow("negative") << "-7";
+    QTest::newRow("beyond 32 bits") << "4294967296";
+    QTest::newRow("empty") << "";
+}
+
+void TestPlatform::seedIsTakenOnlyAsAWholeNumber()
+{
+    // --seed N replays a game; anything but a whole number says so before a window opens.
+    QFETCH(QString, seed);
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(KUZ_GAME), {QStringLiteral("--seed"), seed, QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitCode(), 1);
+    QVERIFY2(QString::fromLocal8Bit(game.readAllStandardError()).contains(QStringLiteral("--seed")), "no word why");
+
+    QProcess help;
+    help.start(QStringLiteral(KUZ_GAME), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(30000));
+    QVERIFY(QString::fromLocal8Bit(help.readAllStandardOutput()).contains(QStringLiteral("--seed <N>")));
 }
 
 QTEST_MAIN(TestPlatform)
