@@ -4,9 +4,11 @@
 #include "kuz_dice2.h"
 #include "kuz_help.h"
 #include "kuz_main.h"
+#include "textboxaccess.h"
 
 KuzWindows createWindows()
 {
+    installTextBoxAccess();
     KuzWindows windows;
     windows.fKuz = std::make_unique<TfKuz>();
     windows.fDice = new TfDice(windows.fKuz.get());

@@ -7,6 +7,7 @@
 #include "kuz_main.h"
 #include "testsupport.h"
 
+#include <QAccessibleTextInterface>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,9 @@ private Q_SLOTS:
     void diceChoiceIsOneStopChosenWithArrows();
     void f10OpensTheMenuBar();
     void nameBoxIsEnteredWithoutASelection();
+    void textBoxesAreReadWhole_data();
+    void textBoxesAreReadWhole();
+    void sameSentenceLaterIsSaidAgain();
 };
 
 void TestScreenReader::focusAndWordsAfterAThrow_data()
@@ -521,6 +525,60 @@ void TestScreenReader::nameBoxIsEnteredWithoutASelection()
     QTRY_COMPARE(QApplication::focusWidget(), box);
     QVERIFY(!box->hasSelectedText());
     QCOMPARE(box->cursorPosition(), int(box->text().size()));
+}
+
+void TestScreenReader::textBoxesAreReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a name") << QByteArray("edPlayer2") << "Spieler 2";
+    QTest::newRow("one-digit points") << QByteArray("edTotal2") << "1";
+    QTest::newRow("the computer's name") << QByteArray("edPlayer1") << "Computer";
+}
+
+void TestScreenReader::textBoxesAreReadWhole()
+{
+    // A screen reader reads a text box's line from its text and its attribute runs; every offset
+    // lies in one run over the whole text, and the line is the whole text.
+    QFETCH(QByteArray, box);
+    QFETCH(QString, text);
+    playScripted(2, Pips{{{1, 0, 0}}}, 1);
+    roll(1)->click(); // the computer's turn ends the round: seat 2 gets its point
+    AccessibilityRecorder recorder;
+    QLineEdit *edit = this->box(box.constData());
+    QCOMPARE(edit->text(), text);
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(access && access->textInterface());
+    QAccessibleTextInterface *reading = access->textInterface();
+    QCOMPARE(reading->characterCount(), text.size());
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        reading->attributes(offset, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, int(text.size())));
+        QCOMPARE(reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
+    }
+}
+
+void TestScreenReader::sameSentenceLaterIsSaidAgain()
+{
+    // The same refusal twice is two events: said twice, once the moment of the first has passed.
+    AccessibilityRecorder recorder;
+    item("mSettingsDicesReal")->trigger();
+    QStringList heard;
+    whenModal<TfDice2>([&](TfDice2 *entry) {
+        auto *first = control<QLineEdit>(entry, "edDice11");
+        recorder.clear();
+        QTest::keyClick(first, Qt::Key_7);
+        QTest::qWait(1600);
+        QTest::keyClick(first, Qt::Key_7);
+        heard = recorder.announced();
+        typeEntries(entry, {"1", "1", "1", "1", "", "", "1", "", "", "", "", ""});
+    });
+    roll(2)->click();
+    QVERIFY(waitForModalActions());
+    const QString refusal = QStringLiteral("7 gilt nicht. Nur 1 bis 6: so viele Augen zeigt ein Würfel.");
+    QCOMPARE(heard.count(refusal), 2);
 }
 
 QTEST_MAIN(TestScreenReader)
