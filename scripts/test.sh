@@ -26,4 +26,4 @@ cmake --build build-asan -j"$(nproc)" >/dev/null
 # reads a bogus range and crashes after all tests of a suite have passed. Plugins' thread-local
 # blocks are left unscanned instead; static thread-local storage and stacks still are.
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure
+    ctest --test-dir build-asan --output-on-failure --exclude-regex '^orca_' # Orca's rounds ran above
