@@ -138,6 +138,9 @@ void TestContrast::coloursFollowALiveSwitch_data()
     QTest::newRow("to dark and back") << QStringList{QStringLiteral("palette Adwaita-Dark"), QStringLiteral("palette Fusion")};
     QTest::newRow("to a light palette") << QStringList{QStringLiteral("palette Fusion")};
     QTest::newRow("style to dark and back") << QStringList{QStringLiteral("style Adwaita-Dark"), QStringLiteral("style Fusion")};
+    // A pale highlight reads on a dark window and not on a light one: the frame is chosen anew.
+    QTest::newRow("pale highlight on dark, then light") << QStringList{QStringLiteral("palette pale-on-dark"),
+                                                                       QStringLiteral("palette Fusion")};
 }
 
 void TestContrast::coloursFollowALiveSwitch()
@@ -149,6 +152,15 @@ void TestContrast::coloursFollowALiveSwitch()
     const QPalette paletteBefore = QApplication::palette();
     for (const QString &change : switches) {
         const QString name = change.section(QLatin1Char(' '), 1);
+        if (name == QStringLiteral("pale-on-dark")) {
+            QPalette dark(QColor(0x30, 0x30, 0x30));
+            dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+            dark.setColor(QPalette::Highlight, QColor(0xc8, 0xdc, 0xff));
+            dark.setColor(QPalette::HighlightedText, Qt::black);
+            QApplication::setPalette(dark);
+            QCoreApplication::processEvents();
+            continue;
+        }
         if (!QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
             QSKIP(qPrintable(name + QStringLiteral(" is not installed (adwaita-qt6)")));
         if (change.startsWith(QLatin1String("style"))) {

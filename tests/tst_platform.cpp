@@ -5,7 +5,9 @@
 #include "platformchoice.h"
 #include "screenfit.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 class TestPlatform : public QObject
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void gnomeSessionRunsOnX11();
     void scaledScreenHasTheRoomAPersonSees_data();
     void scaledScreenHasTheRoomAPersonSees();
+    void platformThatKnowsItsPanelsIsTakenAtItsWord();
     void seedIsTakenOnlyAsAWholeNumber_data();
     void seedIsTakenOnlyAsAWholeNumber();
 };
@@ -80,6 +83,15 @@ void TestPlatform::scaledScreenHasTheRoomAPersonSees()
     // The table (1118 x 635) then no longer believes it fits a 960 x 540 desktop.
     const QRect fitted = fitFrame(QRect(QPoint(101, 27), QSize(1118, 635)), seenArea(reported, ratio, devicePixels));
     QVERIFY(seen.contains(fitted));
+}
+
+void TestPlatform::platformThatKnowsItsPanelsIsTakenAtItsWord()
+{
+    // Only where the platform cannot tell its panels (Wayland) is room kept for a top bar; here
+    // (X11, offscreen) the screen's own available area holds.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    QCOMPARE(availableArea(screen), screen->availableGeometry());
 }
 
 void TestPlatform::seedIsTakenOnlyAsAWholeNumber_data()
