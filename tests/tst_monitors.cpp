@@ -48,6 +48,8 @@ private Q_SLOTS:
     void tableStaysWhereItWasPut();
     void scrollsOnlyWhereItMust_data();
     void scrollsOnlyWhereItMust();
+    void focusedControlComesIntoView_data();
+    void focusedControlComesIntoView();
     void otherWindowsOpenOnTheTablesMonitor();
     void panelsThePlatformCannotTell_data();
     void panelsThePlatformCannotTell();
@@ -123,6 +125,41 @@ void TestMonitors::scrollsOnlyWhereItMust()
     QVERIFY(rules->geometry().right() < contents.width());
     auto *seat3 = control<QWidget>(table(), "edScore3");
     QVERIFY(area->widget()->rect().contains(QRect(seat3->mapTo(area->widget(), QPoint(0, 0)), seat3->size())));
+}
+
+void TestMonitors::focusedControlComesIntoView_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::newRow("seat 3's points, by the program") << QByteArray("edTotal3") << Qt::OtherFocusReason;
+    QTest::newRow("seat 3's button, by a click's shortcut") << QByteArray("btRoll3") << Qt::ShortcutFocusReason;
+    QTest::newRow("seat 1's name, back with Shift+Tab") << QByteArray("edPlayer1") << Qt::BacktabFocusReason;
+}
+
+void TestMonitors::focusedControlComesIntoView()
+{
+    // On a screen too small for the table, whatever takes the focus (by Tab or not) is scrolled
+    // into view whole.
+    QFETCH(QByteArray, control);
+    QFETCH(Qt::FocusReason, reason);
+    item("mSettingsPlayers3")->trigger();
+    QScreen *tiny = screenNamed(QStringLiteral("tiny"));
+    dragTo(table(), tiny->geometry().topLeft() + QPoint(20, 20), tiny);
+    QTRY_COMPARE(table()->screen(), tiny);
+    auto *area = ::control<QScrollArea>(table(), "saTable");
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    // Start from the other corner, so that the control is out of view.
+    const bool right = control.endsWith('3');
+    area->horizontalScrollBar()->setValue(right ? 0 : area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(control.startsWith("edPlayer") ? area->verticalScrollBar()->maximum() : 0);
+    auto *target = ::control<QWidget>(table(), control.constData());
+    target->setEnabled(true);
+    target->setFocus(reason);
+    QTRY_VERIFY(target->hasFocus());
+    const QRect shown(target->mapTo(area->viewport(), QPoint(0, 0)), target->size());
+    QVERIFY2(area->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(shown.x()).arg(shown.y()).arg(shown.width())
+                            .arg(shown.height()).arg(area->viewport()->width()).arg(area->viewport()->height())));
 }
 
 void TestMonitors::otherWindowsOpenOnTheTablesMonitor()
