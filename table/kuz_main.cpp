@@ -1,27 +1,22 @@
 #include "kuz_main.h"
 #include "ui_kuz_main.h"
 
-#include "screenreader.h"
-#include "dicepicture.h"
 #include "errorreport.h"
 #include "gamereport.h"
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_help.h"
-#include "numberbox.h"
 #include "screenfit.h"
+#include "screenreader.h"
+#include "seatcolumn.h"
 #include "seatnames.h"
 #include "styling.h"
-#include "textroom.h"
 #include "throwing.h"
 #include "turnsource.h"
 #include "version.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDate>
-#include <QFrame>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -29,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QtMath>
@@ -40,8 +34,8 @@
 
 namespace {
 
-// The table as drawn, and where its window's frame goes where the screen has room.
-constexpr QSize kTableSize(1118, 578);
+// The table's width as drawn, and where its window's frame goes where the screen has room.
+constexpr int kTableWidth = 1118;
 constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
 constexpr int kRulesHeight = 136;
@@ -96,10 +90,8 @@ TfKuz::~TfKuz()
 {
     // A name box that loses the focus while the window is torn down reports its editing as
     // done; by then there is no table left to check the name.
-    for (int seat = 1; seat <= 3; ++seat) {
-        nameBox(seat)->removeEventFilter(this);
-        disconnect(nameBox(seat), nullptr, this, nullptr);
-    }
+    for (int seat = 1; seat <= 3; ++seat)
+        disconnect(column(seat), nullptr, this, nullptr);
 }
 
 void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
@@ -142,7 +134,7 @@ void TfKuz::applyLooks()
     statusBar()->setFont(QApplication::font());
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(laStatus, 1);
-    laStatus->setFixedHeight(2 * laStatus->fontMetrics().lineSpacing() + 4);
+    fitStatusLine(0);
     // The table keeps its drawn size where the screen has room; on a narrower screen its columns
     // come closer together, and on a screen too small even for that the window fits the screen
     // and the table scrolls, following the focus.
@@ -159,24 +151,19 @@ void TfKuz::applyLooks()
     setPixelFont(ui->StaticText1, 23, true);
     setTitleColour(ui->StaticText1, kTitleBlue, palette().color(QPalette::Window));
     setBackground(ui->Memo1, cream());
-    for (QPushButton *button : {ui->btRoll1, ui->btRoll2, ui->btRoll3})
-        setPixelFont(button, 17, true);
-    for (QLineEdit *box : {ui->edScore1, ui->edScore2, ui->edScore3})
-        setPixelFont(box, 17);
-    // A little smaller than the window's font, so "Spieler 1" fits beside its box in any font.
-    for (QLabel *label : {ui->Label1, ui->laPlayer2, ui->laPlayer3})
-        setPixelFont(label, 16);
-    // The headings fit the narrow gaps above the sum and points boxes.
-    for (QLabel *label : {ui->laScore1, ui->laScore2, ui->laScore3, ui->laPoints1, ui->laPoints2, ui->laPoints3})
-        setPixelFont(label, 14);
-
-    // A round's winners are framed on the table until the next round begins; the frames lie
-    // under the seats' controls and let their clicks through.
-    frWinners = {ui->frWinner1, ui->frWinner2, ui->frWinner3};
-    for (QFrame *frame : frWinners)
-        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    showWinnerColour(palette());
-
+    ui->Memo1->setAccessibleName(tr("Spielregeln"));
+    // Tab visits the roll buttons in the order of play, then each seat's boxes.
+    QList<QWidget *> tabOrder{rollButton(2), rollButton(3), rollButton(1)};
+    for (int seat = 1; seat <= 3; ++seat) {
+        column(seat)->setSeat(seat);
+        // Its column grows with its captions and with the default name in bold, as a round's
+        // winners are shown.
+        column(seat)->reserveName(QString::fromStdU16String(m_game.defaultName(seat)));
+        for (QLineEdit *box : column(seat)->boxes())
+            tabOrder << box;
+    }
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     fitToScreen();
 
     // Designer leaves separators nameless; give them the names the menu is known by.
@@ -187,30 +174,6 @@ void TfKuz::applyLooks()
     };
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
-
-    // In a language with longer words a seat's column grows by what its captions need; the
-    // default names need their room in bold, as a round's winners show them.
-    bool grew = false;
-    for (int seat = 1; seat <= 3; ++seat) {
-        auto *column = findChild<QWidget *>(QStringLiteral("seat%1").arg(seat));
-        QLineEdit *box = nameBox(seat);
-        const QFont font = box->font();
-        const QString text = box->text();
-        const QSignalBlocker quiet(box);
-        QFont bold = font;
-        bold.setBold(true);
-        box->setFont(bold);
-        box->setText(QString::fromStdU16String(m_game.defaultName(seat)));
-        const QSize grown = column ? giveTextsRoom(column) : QSize();
-        box->setFont(font);
-        box->setText(text);
-        if (!grown.isNull()) {
-            column->setMinimumSize(column->minimumSize() + grown);
-            grew = true;
-        }
-    }
-    if (grew)
-        fitToScreen();
 }
 
 int TfKuz::tableHeightFor(int width)
@@ -225,9 +188,21 @@ int TfKuz::tableHeightFor(int width)
     const int frame = 2 * rules->frameWidth();
     text.setTextWidth(width - around.left() - around.right() - frame);
     const int lines = qCeil(text.size().height()) + frame + rules->fontMetrics().descent();
-    const int rulesHeight = std::max(kRulesHeight, lines);
-    ui->Memo1->setFixedHeight(rulesHeight);
-    return kTableSize.height() - kRulesHeight + rulesHeight;
+    ui->Memo1->setFixedHeight(std::max(kRulesHeight, lines));
+    return ui->tableContents->minimumSizeHint().height();
+}
+
+bool TfKuz::fitStatusLine(int atLeast)
+{
+    // Two lines, so that a round's result fits with any names, as high as their script needs:
+    // one drawn in another font may need higher lines than the window's font has.
+    const QFontMetrics metrics = laStatus->fontMetrics();
+    const int line = std::max(metrics.lineSpacing(), metrics.boundingRect(QRect(), Qt::TextSingleLine, laStatus->text()).height());
+    const int height = std::max(atLeast, 2 * line + 4);
+    if (height == laStatus->maximumHeight())
+        return false;
+    laStatus->setFixedHeight(height);
+    return true;
 }
 
 void TfKuz::fitToScreen()
@@ -246,7 +221,7 @@ void TfKuz::fitToScreen()
     bool down = false;
     QSize client;
     for (int pass = 0; pass < 3; ++pass) {
-        const int view = std::min(kTableSize.width(), room.width() - (down ? bar : 0));
+        const int view = std::min(std::max(kTableWidth, narrowest), room.width() - (down ? bar : 0));
         across = view < narrowest;
         const int height = tableHeightFor(std::max(view, narrowest)) + chrome + (across ? bar : 0);
         client = QSize(view + (down ? bar : 0), height);
@@ -262,14 +237,6 @@ void TfKuz::fitToScreen()
         move(framed.topLeft());
 }
 
-void TfKuz::showWinnerColour(const QPalette &colours)
-{
-    // The desktop's own highlight, which it keeps apart from its window colour, where it stands
-    // out enough from the table.
-    for (QFrame *frame : frWinners)
-        setFrameColour(frame, colours.color(QPalette::Highlight), colours.color(QPalette::Window));
-}
-
 void TfKuz::showWinners()
 {
     std::vector<int> winners;
@@ -277,11 +244,7 @@ void TfKuz::showWinners()
         winners = round->winners();
     for (int seat = 1; seat <= 3; ++seat) {
         const bool won = std::find(winners.begin(), winners.end(), seat) != winners.end();
-        frWinners[at(seat)]->setVisible(won);
-        QFont font = nameBox(seat)->font();
-        font.setBold(won);
-        nameBox(seat)->setFont(font);
-        describe(nameBox(seat), won ? tr("Gewinnt Runde %1").arg(m_game.round()) : QString());
+        column(seat)->showWinner(won, won ? tr("Gewinnt Runde %1").arg(m_game.round()) : QString());
     }
 }
 
@@ -355,22 +318,6 @@ QString TfKuz::rollCaption(int seat) const
     return seat == 1 && m_game.computerPlays() ? tr("Würfelt...") : tr("Würfeln!");
 }
 
-void TfKuz::describeForScreenReaders()
-{
-    // Three columns look alike to a screen reader; every control says whose it is. A die's
-    // description says its pips (set when its picture is shown).
-    ui->Memo1->setAccessibleName(tr("Spielregeln"));
-    for (int seat = 1; seat <= 3; ++seat) {
-        nameBox(seat)->setAccessibleName(tr("Name von Spieler %1").arg(seat));
-        edScores[at(seat)]->setAccessibleName(tr("Augen von Spieler %1 in dieser Runde").arg(seat));
-        edTotals[at(seat)]->setAccessibleName(tr("Punkte von Spieler %1").arg(seat));
-        for (int t = 1; t <= 4; ++t)
-            for (int d = 1; d <= 3; ++d)
-                imDices[at(seat)][at(t)][at(d)]->setAccessibleName(
-                    tr("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(t).arg(d));
-    }
-}
-
 void TfKuz::connectHandlers()
 {
     const auto onTrigger = [this](QAction *item, void (TfKuz::*handler)()) {
@@ -409,83 +356,49 @@ void TfKuz::connectHandlers()
     for (int mode = 1; mode <= kScoringModes; ++mode)
         connect(scoringItem(mode), &QAction::triggered, this, [this, mode] { guarded([&] { selectScoring(mode); }); });
 
-    connect(ui->btRoll1, &QPushButton::clicked, this, guardedSlot(this, &TfKuz::btRoll1Click));
-    connect(ui->btRoll2, &QPushButton::clicked, this, guardedSlot(this, &TfKuz::btRoll2Click));
-    connect(ui->btRoll3, &QPushButton::clicked, this, guardedSlot(this, &TfKuz::btRoll3Click));
-
-    // Editing of a name is done with Enter, or when the focus moves on to another control of
-    // the table (see eventFilter); a menu or another window taking the focus does not end it.
     for (int seat = 1; seat <= 3; ++seat) {
-        connect(nameBox(seat), &QLineEdit::returnPressed, this,
-                [this, seat] { guarded([&] { edPlayerEditingDone(seat); }); });
-        nameBox(seat)->installEventFilter(this);
+        connect(rollButton(seat), &QPushButton::clicked, this, [this, seat] { guarded([&] { playTurn(seat); }); });
+        connect(column(seat), &SeatColumn::nameEdited, this, [this, seat] { guarded([&] { edPlayerEditingDone(seat); }); });
     }
-    // The round sums and points are read with Tab as well (see eventFilter).
-    for (QLineEdit *box : {ui->edScore1, ui->edScore2, ui->edScore3, ui->edTotal1, ui->edTotal2, ui->edTotal3})
-        box->installEventFilter(this);
 }
 
 void TfKuz::changeEvent(QEvent *event)
 {
-    // A desktop that turns dark (or light) while the game runs gets colours that read on it,
+    // A desktop that turns dark (or light) while the game runs gets a title that reads on it,
     // chosen against the window's new colours: its children get them only after this.
-    if (laStatus && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)) {
+    if (laStatus && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
         setTitleColour(ui->StaticText1, kTitleBlue, palette().color(QPalette::Window));
-        showWinnerColour(palette());
+    // Another style or font gives the controls other sizes: the window follows its table once
+    // every control has the change.
+    if (laStatus && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
+        QMetaObject::invokeMethod(this, [this] {
+            fitStatusLine(0);
+            fitToScreen();
+        }, Qt::QueuedConnection);
     }
     QMainWindow::changeEvent(event);
 }
 
-bool TfKuz::eventFilter(QObject *watched, QEvent *event)
+SeatColumn *TfKuz::column(int seat) const
 {
-    // A text box reached with Tab selects its text; Qt 6.4 tells a screen reader that selection
-    // one letter short ("Compute selected"), and its end as a change of its own. While a screen
-    // reader listens, the box is entered with the cursor after the name instead.
-    if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *box = qobject_cast<QLineEdit *>(watched);
-        if (box && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
-            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(box, &plain);
-            return true;
-        }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-            && reason != Qt::MenuBarFocusReason) {
-            for (int seat = 1; seat <= 3; ++seat)
-                if (watched == nameBox(seat))
-                    guarded([&] { edPlayerEditingDone(seat); });
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    const std::array columns{ui->seat1, ui->seat2, ui->seat3};
+    return columns[at(seat)];
 }
 
 QLineEdit *TfKuz::nameBox(int seat) const
 {
-    const std::array boxes{ui->edPlayer1, ui->edPlayer2, ui->edPlayer3};
-    return boxes[at(seat)];
+    return column(seat)->nameBox();
 }
 
 QPushButton *TfKuz::rollButton(int seat) const
 {
-    const std::array buttons{ui->btRoll1, ui->btRoll2, ui->btRoll3};
-    return buttons[at(seat)];
+    return column(seat)->rollButton();
 }
 
 // --- Start-up, new game, exit ----------------------------------------------------------
 
 void TfKuz::FormCreate()
 {
-    edScores = {ui->edScore1, ui->edScore2, ui->edScore3};
-    edTotals = {ui->edTotal1, ui->edTotal2, ui->edTotal3};
-    for (int s = 1; s <= 3; ++s)
-        for (int t = 1; t <= 4; ++t)
-            for (int d = 1; d <= 3; ++d)
-                imDices[at(s)][at(t)][at(d)] =
-                    findChild<QLabel *>(QStringLiteral("imDice%1%2").arg(s).arg(3 * (t - 1) + d));
-    describeForScreenReaders();
     for (int seat = 1; seat <= 3; ++seat)
         showName(seat);
     showSettings();
@@ -553,21 +466,6 @@ void TfKuz::mGameExitClick()
 
 // --- Throws and the turn cycle ---------------------------------------------------------
 
-void TfKuz::btRoll1Click()
-{
-    playTurn(1);
-}
-
-void TfKuz::btRoll2Click()
-{
-    playTurn(2);
-}
-
-void TfKuz::btRoll3Click()
-{
-    playTurn(3);
-}
-
 void TfKuz::playTurn(int seat)
 {
     Q_ASSERT(m_turns);
@@ -593,57 +491,23 @@ void TfKuz::showTurnEnded(const ThrowSheet &sheet)
 
 void TfKuz::ShowThrows(int seat, const Pips &sheet, int total)
 {
-    // Empty the grid first: should a picture fail to load, no die of an earlier, abandoned
-    // attempt is left standing beside the new ones.
-    for (const auto &row : imDices[at(seat)])
-        for (QLabel *image : row)
-            clearDicePicture(image);
-    for (int t = 1; t <= 4; ++t) {
-        for (int d = 1; d <= 3; ++d) {
-            QLabel *image = imDices[at(seat)][at(t)][at(d)];
-            const int pips = sheet[at(t)][at(d)];
-            image->setVisible(pips != 0);
-            if (pips != 0)
-                showDicePicture(image, pips);
-        }
-    }
-    QLineEdit *box = edScores[at(seat)];
-    setNumber(box, total);
+    column(seat)->showThrows(sheet);
     const TotalState state = finishedTurnState(total);
-    setSumColour(box, state.colour());
-    describe(box, sumInWords(state));
+    column(seat)->showSum(total, state.colour(), sumInWords(state));
 }
 
 // --- Showing the game --------------------------------------------------------------------
 
 void TfKuz::showRoundCleared()
 {
-    for (QLineEdit *box : edScores) {
-        box->clear();
-        setSumColour(box, SumColour::Default);
-        describe(box, QString());
-    }
-    // Only the pictures go: a die left hidden by a short throw stays hidden.
-    for (const auto &seat : imDices)
-        for (const auto &row : seat)
-            for (QLabel *image : row)
-                clearDicePicture(image);
+    for (int seat = 1; seat <= 3; ++seat)
+        column(seat)->clearRound();
     showWinners();
 }
 
 void TfKuz::showSeatsInPlay()
 {
-    const bool three = m_game.seats() == 3;
-    ui->laPlayer3->setEnabled(three);
-    ui->edPlayer3->setEnabled(three);
-    ui->edScore3->setEnabled(three);
-    ui->laScore3->setEnabled(three);
-    ui->laPoints3->setVisible(three);
-    for (const auto &row : imDices[2])
-        for (QLabel *image : row)
-            image->setVisible(three);
-    ui->btRoll3->setVisible(three);
-    ui->edTotal3->setVisible(three);
+    ui->seat3->showInPlay(m_game.seats() == 3);
 }
 
 void TfKuz::showTurn()
@@ -664,11 +528,7 @@ void TfKuz::showPoints()
 {
     for (int seat = 1; seat <= 3; ++seat) {
         const auto &points = m_game.points(seat);
-        if (points)
-            setNumber(edTotals[at(seat)], *points);
-        else
-            edTotals[at(seat)]->clear();
-        describe(edTotals[at(seat)], points ? pointsInWords(*points) : QString());
+        column(seat)->showPoints(points, points ? pointsInWords(*points) : QString());
     }
 }
 
@@ -686,8 +546,9 @@ void TfKuz::showSettings()
         scoringItem(mode)->setEnabled(m_game.scoringModeAvailable(mode));
     }
     explainSettings(); // a rule that needs three seats says so while it is greyed
-    ui->edPlayer1->setReadOnly(m_game.computerPlays());
-    ui->btRoll1->setText(rollCaption(1));
+    nameBox(1)->setReadOnly(m_game.computerPlays());
+    for (int seat = 1; seat <= 3; ++seat)
+        rollButton(seat)->setText(rollCaption(seat));
 }
 
 void TfKuz::showStatus()
@@ -695,11 +556,12 @@ void TfKuz::showStatus()
     const QString status = gameStatus(m_game, rollCaption(m_game.currentSeat()));
     laStatus->setText(status);
     laStatus->setToolTip(status);
+    if (fitStatusLine(laStatus->height()))
+        fitToScreen();
     for (int seat = 1; seat <= 3; ++seat) {
         // A seat out of play has no name: it is called by its number.
         const QString name = QString::fromStdU16String(m_game.name(seat).empty() ? m_game.defaultName(seat) : m_game.name(seat));
-        edScores[at(seat)]->setToolTip(tr("Augen von %1 in dieser Runde").arg(name));
-        edTotals[at(seat)]->setToolTip(tr("Punkte von %1 in diesem Spiel").arg(name));
+        column(seat)->showPlayer(name);
         // The enabled button tells a screen reader where the game stands, whenever it has the
         // focus and whenever that changes while it has it.
         describe(rollButton(seat), seat == m_game.currentSeat() ? status : tr("%1 würfelt").arg(name));

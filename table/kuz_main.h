@@ -5,16 +5,14 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QPalette;
 class QPushButton;
 class QScrollArea;
+class SeatColumn;
 class TfDice;
 class TfDice2;
 class TfHelp;
@@ -41,7 +39,6 @@ public:
     const Game &game() const { return m_game; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -49,9 +46,6 @@ private:
     void mGameNewClick();
     void mGameExitClick();
 
-    void btRoll1Click();
-    void btRoll2Click();
-    void btRoll3Click();
     void playTurn(int seat);
     void showTurnEnded(const ThrowSheet &sheet);
     void ShowThrows(int seat, const Pips &sheet, int total);
@@ -72,16 +66,16 @@ private:
     void connectHandlers();
     void applyLooks();
     void fitToScreen();
+    // Fits the status line's height to its text, not lower than atLeast; whether it changed.
+    bool fitStatusLine(int atLeast);
     void explainSettings(); // each setting's tips, as the settings stand
     QString explanation(const QAction *item) const; // what a setting does
     QAction *scoringItem(int mode) const;
     QAction *diceMethodItem(DiceMethod method) const;
     QString rollCaption(int seat) const; // the roll button's caption for the seat
     void showWinners();    // frames the last round's winners until the next round begins
-    void showWinnerColour(const QPalette &colours);
     // The table's height with its rules wrapped to width, which it sets them to.
     int tableHeightFor(int width);
-    void describeForScreenReaders();
     // What a screen reader is told of a new game and of a setting chosen.
     QString newGameInWords() const;
     QString settingInWords(const QAction *item) const;
@@ -97,6 +91,7 @@ private:
     // person is typing in keeps what was typed until the editing is done.
     void showName(int seat);
 
+    SeatColumn *column(int seat) const;
     QLineEdit *nameBox(int seat) const;
     QPushButton *rollButton(int seat) const;
 
@@ -107,10 +102,6 @@ private:
     TfHelp *fHelp = nullptr;
     QLabel *laStatus = nullptr;
     QScrollArea *saTable = nullptr;
-    std::array<QFrame *, 3> frWinners{};
 
     bool bRefusingName = false;
-    std::array<QLineEdit *, 3> edScores{};
-    std::array<QLineEdit *, 3> edTotals{};
-    std::array<std::array<std::array<QLabel *, 3>, 4>, 3> imDices{}; // [seat][throw][die]
 };

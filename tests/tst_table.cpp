@@ -1,5 +1,6 @@
 // The game table with its real windows: start-up, new game, the turn cycle through the rolling
-// window, the display of throws, the computer's turn, and failing pictures.
+// window, the display of throws, the computer's turn, failing pictures, and a layout that holds
+// still through a round and follows a change of style.
 
 #include "dicepicture.h"
 #include "kuz_dice.h"
@@ -17,6 +18,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Pips)
@@ -46,6 +52,8 @@ private Q_SLOTS:
     void roundsAgainstTheComputerScore();
     void pointsComeFromTheGameNotFromTheBoxes();
     void seat1NotNamedComputerThrowsInTheDiceWindow();
+    void aRoundMovesNothing();
+    void tableFollowsAStyleSwitch();
 
 private:
     QPushButton *roll(int seat) { return button(QByteArray("btRoll") + QByteArray::number(seat)); }
@@ -497,6 +505,56 @@ void TestTable::seat1NotNamedComputerThrowsInTheDiceWindow()
     waitForModalActions();
     QVERIFY(opened);
     QCOMPARE(enabledSeat(), 2);
+}
+
+void TestTable::aRoundMovesNothing()
+{
+    // Dice that a short throw leaves out, the winners' frames and their names in bold leave
+    // every control where it was, and the window keeps its size.
+    item("mSettingsPlayers3")->trigger();
+    const auto places = [this] {
+        QStringList found;
+        for (const QWidget *control : table()->findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty() && !control->isWindow()) {
+                const QPoint at = control->mapTo(table(), QPoint(0, 0));
+                found << QStringLiteral("%1 %2,%3 %4x%5").arg(control->objectName()).arg(at.x()).arg(at.y()).arg(control->width()).arg(control->height());
+            }
+        }
+        return found;
+    };
+    const QSize window = table()->size();
+    const QStringList before = places();
+    playScripted(2, Pips{{{6, 6, 6}, {1, 2, 0}, {2, 0, 0}}}, 21);
+    playScripted(3, Pips{{{6, 6, 6}, {6, 0, 0}, {4, 6, 0}}}, 34);
+    playScripted(1, Pips{{{6, 6, 6}, {3, 0, 0}}}, 21);
+    QVERIFY(control<QWidget>(table(), "frWinner1")->isVisible() && nameBox(1)->font().bold());
+    QVERIFY(control<QWidget>(table(), "imDice14")->isVisible() && !control<QWidget>(table(), "imDice15")->isVisible());
+    QCOMPARE(places(), before);
+    QCOMPARE(table()->size(), window);
+}
+
+void TestTable::tableFollowsAStyleSwitch()
+{
+    // A desktop that switches its style while the game runs: the seats' columns take the new
+    // controls' sizes (Adwaita's boxes are higher than Fusion's) and the window follows, so
+    // that nothing is cut off or scrolls on a screen with room for all; and back again.
+    if (!QStyleFactory::keys().contains(QStringLiteral("Adwaita"), Qt::CaseInsensitive))
+        QSKIP("Adwaita (adwaita-qt6) is not installed");
+    const QString before = QApplication::style()->name();
+    auto restore = qScopeGuard([&before] { QApplication::setStyle(before); });
+    QApplication::setStyle(QStringLiteral("Adwaita"));
+    auto *area = control<QScrollArea>(table(), "saTable");
+    const auto showsAll = [area] {
+        const QSize needed = area->widget()->minimumSizeHint();
+        return area->viewport()->width() >= needed.width() && area->viewport()->height() >= needed.height();
+    };
+    QTest::qWait(50); // the controls' new sizes reach the table through posted layout requests
+    QTRY_VERIFY(showsAll());
+    QVERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+    restore.dismiss();
+    QApplication::setStyle(before);
+    QTest::qWait(50);
+    QTRY_VERIFY(showsAll());
 }
 
 QTEST_MAIN(TestTable)
