@@ -1,8 +1,9 @@
 #include "turnwindow.h"
 
 #include "errorreport.h"
+#include "gamereport.h"
 #include "screenfit.h"
-#include "textroom.h"
+#include "throwing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,17 +29,13 @@ void TurnWindow::setVisible(bool visible)
     if (visible && !m_looksApplied) {
         m_looksApplied = true;
         applyLooks();
-        // The window grows by what its captions need, in their longest texts and the language's
-        // words.
-        ensurePolished();
-        if (const QSize grown = giveTextsRoom(this, longestTexts()); !grown.isNull()) {
-            const QSize most = maximumSize();
-            setMinimumSize(minimumSize() + grown);
-            setMaximumSize(most.width() < QWIDGETSIZE_MAX ? most.width() + grown.width() : QWIDGETSIZE_MAX,
-                           most.height() < QWIDGETSIZE_MAX ? most.height() + grown.height() : QWIDGETSIZE_MAX);
-            resize(size() + grown);
-        }
+        // As large as its layout asks for in these fonts; later showings keep the size that the
+        // person may have given it.
+        adjustSize();
         keepTheKeyboard();
+        // The thrower's name is shortened to the room the layout gives it, whenever that changes.
+        if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
+            label->installEventFilter(this);
         showThrower();
         auto *help = new QShortcut(QKeySequence::HelpContents, this);
         connect(help, &QShortcut::activated, this, &TurnWindow::helpRequested);
@@ -121,6 +118,9 @@ void TurnWindow::passEnterToDefaultButton()
 
 bool TurnWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+        && watched->objectName() == QLatin1String("laPlayer"))
+        showThrower();
     if (event->type() == QEvent::KeyPress
         && (qobject_cast<QRadioButton *>(watched) || qobject_cast<QCheckBox *>(watched))) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -170,6 +170,17 @@ void TurnWindow::showThrower()
     label->setText(shown);
     label->setToolTip(shown == m_thrower ? QString() : m_thrower);
     label->setAccessibleName(m_thrower);
+}
+
+QStringList TurnWindow::everyStanding()
+{
+    QStringList texts;
+    for (int total = 1; total < kTarget; ++total)
+        texts << standingInWords({TotalState::Kind::Below, total});
+    texts << standingInWords({TotalState::Kind::Reached, kTarget})
+          << standingInWords({TotalState::Kind::ThrowStillDue, kTarget})
+          << standingInWords({TotalState::Kind::Over, kTarget + 1});
+    return texts;
 }
 
 void TurnWindow::reject()

@@ -3,11 +3,7 @@
 #include "throwsheet.h"
 
 #include <QDialog>
-
-#include <utility>
-#include <vector>
-
-class QLabel;
+#include <QStringList>
 
 // A window for one seat's turn, modal to the table only: it is left only through its own
 // "Fertig" (Escape, the window manager's close and shortcuts are refused), and it starts afresh
@@ -52,9 +48,9 @@ protected:
     // Sets the window's fonts and colours, once, before it is first shown: a window that the
     // game's start does not show does not hold the start back with font lookups.
     virtual void applyLooks() = 0;
-    // The longest text that each of the window's changing captions can show, so that the window
-    // makes room for it before it is first shown.
-    virtual std::vector<std::pair<QLabel *, QString>> longestTexts() const { return {}; }
+
+    // Every text that the caption beside a turn's total may show (laLeft), for the room it keeps.
+    static QStringList everyStanding();
 
 private:
     void placeOnScreen();

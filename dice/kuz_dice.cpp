@@ -7,6 +7,7 @@
 #include "gamereport.h"
 #include "numberbox.h"
 #include "random.h"
+#include "steadylabel.h"
 #include "styling.h"
 #include "throwing.h"
 
@@ -24,9 +25,10 @@ TfDice::TfDice(QWidget *parent)
     : TurnWindow(parent)
     , ui(std::make_unique<Ui::TfDice>())
 {
+    // The side margins are the outer columns of the window's grid, so that they change sides in
+    // a right-to-left language; the dice choice reaches into the right one, as it was drawn.
     ui->setupUi(this);
-    removeTitleBarButtons(this);
-    setFixedSize(size());
+    removeTitleBarButtons(this); // the layout keeps the size fixed, to what the captions need
 
     tiRoll = new QTimer(this);
     tiRoll->setObjectName(QStringLiteral("tiRoll"));
@@ -45,6 +47,22 @@ TfDice::TfDice(QWidget *parent)
     }
 
     imDices = {ui->imDice1, ui->imDice2, ui->imDice3};
+    // A die that is not thrown keeps its place: the others stay where they were.
+    for (QLabel *image : imDices) {
+        QSizePolicy policy = image->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        image->setSizePolicy(policy);
+    }
+    // Room for the longest texts, so that the window keeps its size through a turn.
+    for (SteadyLabel *chance : {ui->laChance1, ui->laChance2, ui->laChance3})
+        chance->setTexts([] { return QStringList{chanceCaption(100)}; });
+    ui->laTotal->setTexts([] {
+        QStringList texts;
+        for (int throwNo = 1; throwNo <= kMaxThrows; ++throwNo)
+            texts << totalCaption(throwNo);
+        return texts;
+    });
+    ui->laLeft->setTexts(&TurnWindow::everyStanding);
     // For screen readers; a die's description says its pips.
     for (int p = 1; p <= 3; ++p)
         imDices[static_cast<std::size_t>(p - 1)]->setAccessibleName(tr("Würfel %1").arg(p));
@@ -76,10 +94,14 @@ void TfDice::applyLooks()
     setPixelFont(ui->laLeft, 16);
 }
 
-std::vector<std::pair<QLabel *, QString>> TfDice::longestTexts() const
+QString TfDice::chanceCaption(int percent)
 {
-    const QString certain = tr("Chance: %1").arg(percentInWords(100));
-    return {{ui->laChance1, certain}, {ui->laChance2, certain}, {ui->laChance3, certain}};
+    return tr("Chance: %1").arg(percentInWords(percent));
+}
+
+QString TfDice::totalCaption(int throwNo)
+{
+    return throwNo <= 1 ? tr("Total nach einem Wurf:") : tr("Total nach %1 Würfen:").arg(throwNo);
 }
 
 void TfDice::setDiceMethod(DiceMethod method)
@@ -112,7 +134,7 @@ void TfDice::FormActivate()
     m_throw.reset(sDiceMethod);
     for (QLabel *image : imDices)
         clearDicePicture(image);
-    ui->laTotal->setText(tr("Total nach einem Wurf:"));
+    ui->laTotal->setText(totalCaption(1));
     for (QLineEdit *box : {ui->edScore, ui->edTotal}) {
         box->clear();
         setSumColour(box, SumColour::Default);
@@ -158,9 +180,9 @@ void TfDice::showChances()
         QString shown;
         QString said;
         if (m_throw.outlook().showsChances() && radio->isEnabled()) {
-            const QString percent = percentInWords(wholePercent(m_throw.chanceToStay(n)));
-            shown = tr("Chance: %1").arg(percent);
-            said = tr("Chance, bei 21 oder darunter zu bleiben: %1").arg(percent);
+            const int percent = wholePercent(m_throw.chanceToStay(n));
+            shown = chanceCaption(percent);
+            said = tr("Chance, bei 21 oder darunter zu bleiben: %1").arg(percentInWords(percent));
         }
         // A screen reader reads the label, whole, with the choice it labels; a tip of the choice
         // would be read to it once more.
@@ -241,7 +263,7 @@ void TfDice::tiRollTimer()
         return;
     case RollingThrow::Step::Rolled:
         if (m_throw.throwNo() > 1)
-            ui->laTotal->setText(tr("Total nach %1 Würfen:").arg(m_throw.throwNo()));
+            ui->laTotal->setText(totalCaption(m_throw.throwNo()));
         showFaces();
         return;
     case RollingThrow::Step::Ended:

@@ -38,7 +38,6 @@ public:
 protected:
     void FormActivate() override;
     void applyLooks() override;
-    std::vector<std::pair<QLabel *, QString>> longestTexts() const override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -55,6 +54,9 @@ private:
     void showControls();
     void showChances();
     void showDiceChoiceFocus();
+    // The captions that change during a turn, in one place each: shown, and measured for room.
+    static QString chanceCaption(int percent);
+    static QString totalCaption(int throwNo);
 
     std::unique_ptr<Ui::TfDice> ui;
     QTimer *tiRoll = nullptr;

@@ -6,6 +6,7 @@
 #include "errorreport.h"
 #include "gamereport.h"
 #include "numberbox.h"
+#include "steadylabel.h"
 #include "styling.h"
 #include "throwing.h"
 
@@ -20,8 +21,7 @@ TfDice2::TfDice2(QWidget *parent)
     , ui(std::make_unique<Ui::TfDice2>())
 {
     ui->setupUi(this);
-    removeTitleBarButtons(this);
-    setMinimumSize(size());
+    removeTitleBarButtons(this); // the layout keeps it at least as large as its captions need
 
     FormCreate();
 
@@ -55,11 +55,21 @@ void TfDice2::applyLooks()
     }
 }
 
-std::vector<std::pair<QLabel *, QString>> TfDice2::longestTexts() const
+QString TfDice2::refusalCaption(Refusal refusal)
 {
-    const QString certain = percentInWords(100);
-    return {{ui->laChances, tr("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3")
-                                .arg(certain, certain, certain)}};
+    switch (refusal) {
+    case Refusal::NotADie:
+        return tr("Nur 1 bis 6: so viele Augen zeigt ein Würfel.");
+    case Refusal::OutOfOrder:
+        break;
+    }
+    return tr("Erst die Würfel links davon und die Würfe davor eintragen.");
+}
+
+QString TfDice2::chancesCaption(int oneDie, int twoDice, int threeDice)
+{
+    return tr("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3")
+        .arg(percentInWords(oneDie), percentInWords(twoDice), percentInWords(threeDice));
 }
 
 void TfDice2::FormCreate()
@@ -78,6 +88,10 @@ void TfDice2::FormCreate()
     }
     ui->edHelp->setAccessibleName(tr("Hinweis"));
     ui->edTotal->setAccessibleName(tr("Augen aller Würfe"));
+    // Room for the longest texts, so that the window keeps its size through a turn.
+    ui->laLeft->setTexts(&TurnWindow::everyStanding);
+    ui->laChances->setTexts([] { return QStringList{chancesCaption(100, 100, 100)}; });
+    ui->laRefused->setTexts([] { return QStringList{refusalCaption(Refusal::NotADie), refusalCaption(Refusal::OutOfOrder)}; });
 }
 
 QLineEdit *TfDice2::dieBox(int throwNo, int die) const
@@ -140,13 +154,13 @@ void TfDice2::CheckEntry(int throwNo, int die)
     const int pips = pipsOfEntry(typed.toStdU16String());
     if (pips < 0) {
         box->clear(); // refused: runs CheckEntry again for the empty box
-        refuse(box, typed, tr("Nur 1 bis 6: so viele Augen zeigt ein Würfel."));
+        refuse(box, typed, refusalCaption(Refusal::NotADie));
         return;
     }
     iSheet[t][d] = pips;
     if (pips > 0 && !entryInOrder(iSheet, throwNo, die)) {
         box->clear();
-        refuse(box, typed, tr("Erst die Würfel links davon und die Würfe davor eintragen."));
+        refuse(box, typed, refusalCaption(Refusal::OutOfOrder));
         return;
     }
     if (pips > 0)
@@ -192,9 +206,8 @@ void TfDice2::showChances(const TurnOutlook &outlook)
     const bool firstThrowIn = iSheet[0][2] > 0;
     QString chances;
     if (firstThrowIn && outlook.showsChances()) {
-        const auto percent = [&](int dice) { return percentInWords(wholePercent(chanceToStayAtMost21(outlook.state.total, dice))); };
-        chances = tr("Chance, mit dem nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel %1, 2 Würfel %2, 3 Würfel %3")
-                      .arg(percent(1), percent(2), percent(3));
+        const auto percent = [&](int dice) { return wholePercent(chanceToStayAtMost21(outlook.state.total, dice)); };
+        chances = chancesCaption(percent(1), percent(2), percent(3));
     }
     ui->laChances->setText(chances);
 }

@@ -29,7 +29,6 @@ public:
 protected:
     void FormActivate() override;
     void applyLooks() override;
-    std::vector<std::pair<QLabel *, QString>> longestTexts() const override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -44,6 +43,10 @@ private:
     // Refuses what was typed into box, saying why, also to a screen reader.
     void refuse(QLineEdit *box, const QString &typed, const QString &why);
     QLineEdit *dieBox(int throwNo, int die) const;
+    // The captions that change during a turn, in one place each: shown, and measured for room.
+    enum class Refusal { NotADie, OutOfOrder };
+    static QString refusalCaption(Refusal refusal);
+    static QString chancesCaption(int oneDie, int twoDice, int threeDice);
 
     std::unique_ptr<Ui::TfDice2> ui;
     // [throw][column]: columns 0 to 2 are the die boxes, column 3 the throw's sum box.

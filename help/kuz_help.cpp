@@ -63,17 +63,12 @@ void TfHelp::fitToScreen()
     const QRect area = availableArea(monitor);
     const QPoint place = m_shown ? frameGeometry().topLeft() : monitor->geometry().topLeft() + kDesignPlace;
     const QRect framed = fitFrame(QRect(place, kDesignSize.grownBy(frame)), area);
+    // The layout keeps the controls at their distances to the window's edges: a smaller window
+    // has a smaller manual, which scrolls.
     const QSize client = framed.size().shrunkBy(frame);
     setFixedSize(client);
     if (!m_shown || framed.topLeft() != place)
         move(framed.topLeft());
-    // The controls keep their distances to the window's edges: a smaller window has a smaller
-    // manual, which scrolls.
-    const int width = client.width();
-    const int height = client.height();
-    ui->StaticText1->move((width - ui->StaticText1->width()) / 2, ui->StaticText1->y());
-    ui->Memo1->setGeometry(5, 63, width - 11, height - 110);
-    ui->btClose->move(width - 6 - ui->btClose->width(), height - 35);
 }
 
 void TfHelp::FormCreate()

@@ -7,13 +7,36 @@
 #include "testsupport.h"
 #include "throwing.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
+
+namespace {
+// Whether a caption's text, laid out as the label lays it out, fits the label.
+bool captionFits(const QLabel *label)
+{
+    const QRect room = label->contentsRect().adjusted(std::max(label->indent(), 0), 0, 0, 0);
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)), flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// Where each named control lies in window.
+QHash<QString, QRect> places(const QWidget *window)
+{
+    QHash<QString, QRect> found;
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+            found.insert(control->objectName(), QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+    return found;
+}
+} // namespace
 
 class TestDiceWindow : public QObject
 {
@@ -33,6 +56,9 @@ private Q_SLOTS:
     void labelNamesTheThrowUnderWay();
     void radioCheckedWhileRollingChangesNothing();
     void turnsFollowTheThrowingRules();
+    void keepsItsSizeThroughATurn_data();
+    void keepsItsSizeThroughATurn();
+    void mirrorsInARightToLeftLanguage();
 
     void doneWaitsUntilTheFourthThrowHasEnded();
     void stoppBeforeTheFirstTickStillShowsFaces();
@@ -292,6 +318,83 @@ void TestDiceWindow::turnsFollowTheThrowingRules()
     QVERIFY(twentyOneAfterThree);
     QVERIFY(bustAfterTwo);
     QVERIFY(fourThrows);
+}
+
+void TestDiceWindow::keepsItsSizeThroughATurn_data()
+{
+    QTest::addColumn<QString>("throws"); // the faces of each throw; its length is its number of dice
+    QTest::addColumn<int>("fontScale"); // the changing captions' fonts, times the designed ones
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QString>("shown"); // a part of what the caption has shown on the way
+    for (const int scale : {1, 2}) {
+        QTest::addRow("chances after a low throw, font x%d", scale) << "111 111" << scale << QByteArray("laChance1") << "Chance: 100";
+        QTest::addRow("four throws, font x%d", scale) << "111 111 111 111" << scale << QByteArray("laTotal") << "Total nach 4 Würfen:";
+        QTest::addRow("21 with a throw due, font x%d", scale) << "666 3 1" << scale << QByteArray("laLeft") << "dritter Wurf";
+        QTest::addRow("over 21, font x%d", scale) << "666 66" << scale << QByteArray("laLeft") << "über 21";
+    }
+}
+
+void TestDiceWindow::keepsItsSizeThroughATurn()
+{
+    // The window does not jump as its captions change: it has made room for their longest texts
+    // in the fonts they have, also in a font larger than the design's.
+    QFETCH(QString, throws);
+    QFETCH(int, fontScale);
+    QFETCH(QByteArray, caption);
+    QFETCH(QString, shown);
+    std::vector<std::vector<int>> faces;
+    for (const QString &thrown : throws.split(QLatin1Char(' '))) {
+        faces.emplace_back();
+        for (const QChar face : thrown)
+            faces.back().push_back(face.digitValue());
+    }
+    open(QStringLiteral("application"), false);
+    RollingWindowDriver::scriptThrows(dice.get(), faces);
+    const QList<QLabel *> changing{control<QLabel>(dice.get(), "laChance1"), control<QLabel>(dice.get(), "laChance2"),
+                                   control<QLabel>(dice.get(), "laChance3"), control<QLabel>(dice.get(), "laTotal"),
+                                   control<QLabel>(dice.get(), "laLeft")};
+    for (QLabel *label : changing) {
+        QFont font = label->font();
+        font.setPixelSize(font.pixelSize() * fontScale);
+        label->setFont(font);
+    }
+    QCoreApplication::processEvents(); // the layout follows the fonts
+    const QSize opened = dice->size();
+    QCOMPARE(dice->minimumSize(), opened); // not to be resized by the person either
+    QCOMPARE(dice->maximumSize(), opened);
+    QStringList seen;
+    for (const std::vector<int> &thrown : faces) {
+        QVERIFY(button("btRoll")->isEnabled());
+        radio(int(thrown.size()))->click();
+        button("btRoll")->click();
+        finishThrow(dice.get());
+        QCoreApplication::processEvents();
+        QCOMPARE(dice->size(), opened);
+        for (const QLabel *label : changing)
+            QVERIFY2(captionFits(label), qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+        seen << control<QLabel>(dice.get(), caption.constData())->text();
+    }
+    QVERIFY2(seen.join(QLatin1Char('|')).contains(shown), qPrintable(seen.join(QLatin1Char('|'))));
+}
+
+void TestDiceWindow::mirrorsInARightToLeftLanguage()
+{
+    // Every control lies where the left-to-right window has it, seen in a mirror.
+    open(QStringLiteral("application"), false);
+    const QHash<QString, QRect> leftToRight = places(dice.get());
+    const int width = dice->width();
+    dice->accept();
+    dice = std::make_unique<TfDice>();
+    dice->setLayoutDirection(Qt::RightToLeft);
+    open(QStringLiteral("application"), false);
+    QCOMPARE(dice->width(), width);
+    const QHash<QString, QRect> rightToLeft = places(dice.get());
+    QVERIFY(leftToRight.size() > 15);
+    for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
+        const QRect &ltr = it.value();
+        const QRect mirrored(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        QVERIFY2(rightToLeft.value(it.key()) == mirrored, qPrintable(it.key()));
+    }
 }
 
 void TestDiceWindow::doneWaitsUntilTheFourthThrowHasEnded()

@@ -9,13 +9,44 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Pips)
+
+namespace {
+// Whether a caption's text, laid out as the label lays it out, fits the label.
+bool captionFits(const QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)), flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// Where each named control lies in window.
+QHash<QString, QRect> places(const QWidget *window)
+{
+    QHash<QString, QRect> found;
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+            found.insert(control->objectName(), QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+    return found;
+}
+
+void enlarge(QWidget *widget, int scale)
+{
+    QFont font = widget->font();
+    font.setPixelSize(font.pixelSize() * scale);
+    widget->setFont(font);
+}
+} // namespace
 
 class TestEntryWindow : public QObject
 {
@@ -34,6 +65,10 @@ private Q_SLOTS:
     void enterMovesToTheNextBox();
     void turnFromTheTableAndBack_data();
     void turnFromTheTableAndBack();
+    void keepsItsSizeWhileEntering_data();
+    void keepsItsSizeWhileEntering();
+    void hintShowsItsWholeTextInALargerFont();
+    void mirrorsInARightToLeftLanguage();
 
 private:
     QLineEdit *dieBox(const QString &throwAndDie)
@@ -287,6 +322,90 @@ void TestEntryWindow::turnFromTheTableAndBack()
         QCOMPARE(control<QLineEdit>(table, "edScore1")->text(), QStringLiteral("22"));
         QCOMPARE(control<QLineEdit>(table, "edScore1")->palette().color(QPalette::Base), QColor(255, 0, 0));
         QCOMPARE(control<QLineEdit>(table, "edTotal2")->text(), QStringLiteral("1"));
+    }
+}
+
+void TestEntryWindow::keepsItsSizeWhileEntering_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("fontScale"); // the changing captions' fonts, times the designed ones
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QString>("shown"); // a part of what the caption shows at the end
+    for (const int scale : {1, 2}) {
+        QTest::addRow("chances after a first throw, font x%d", scale)
+            << QStringList{"11 1", "12 1", "13 1"} << scale << QByteArray("laChances") << "3 Würfel 100";
+        QTest::addRow("a die out of order, font x%d", scale)
+            << QStringList{"11 1", "12 1", "13 1", "22 4"} << scale << QByteArray("laRefused") << "Erst die Würfel";
+        QTest::addRow("no die, font x%d", scale) << QStringList{"11 7"} << scale << QByteArray("laRefused") << "Nur 1 bis 6";
+        QTest::addRow("21 with a throw due, font x%d", scale)
+            << QStringList{"11 6", "12 6", "13 6", "21 3"} << scale << QByteArray("laLeft") << "dritter Wurf";
+    }
+}
+
+void TestEntryWindow::keepsItsSizeWhileEntering()
+{
+    // The window does not jump as its captions change: it has made room for their longest texts
+    // in the fonts they have, also in a font larger than the design's.
+    QFETCH(QStringList, steps);
+    QFETCH(int, fontScale);
+    QFETCH(QByteArray, caption);
+    QFETCH(QString, shown);
+    const QList<QLabel *> changing{control<QLabel>(entry.get(), "laChances"), control<QLabel>(entry.get(), "laRefused"),
+                                   control<QLabel>(entry.get(), "laLeft")};
+    for (QLabel *label : changing)
+        enlarge(label, fontScale);
+    QCoreApplication::processEvents(); // the layout follows the fonts
+    const QSize opened = entry->size();
+    const QSize smallest = entry->minimumSize();
+    QVERIFY(entry->maximumHeight() > smallest.height()); // the person may make it larger
+    for (const QString &step : steps) {
+        apply(step);
+        QCoreApplication::processEvents();
+        QCOMPARE(entry->size(), opened);
+        QCOMPARE(entry->minimumSize(), smallest);
+        for (const QLabel *label : changing)
+            QVERIFY2(captionFits(label), qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+    }
+    const QString text = control<QLabel>(entry.get(), caption.constData())->text();
+    QVERIFY2(text.contains(shown), qPrintable(text));
+    // Made as small as it may be, it still shows them whole.
+    entry->resize(smallest);
+    QCoreApplication::processEvents();
+    for (const QLabel *label : changing)
+        QVERIFY2(captionFits(label), qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+}
+
+void TestEntryWindow::hintShowsItsWholeTextInALargerFont()
+{
+    // The hint panel grows with its font, also in the smallest window, and never scrolls.
+    auto *hint = control<QPlainTextEdit>(entry.get(), "edHelp");
+    const int designed = hint->height();
+    enlarge(hint, 2);
+    QCoreApplication::processEvents();
+    QVERIFY(hint->height() > designed);
+    // It cannot scroll: every line is in view.
+    QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
+    entry->resize(entry->minimumSize());
+    QCoreApplication::processEvents();
+    QCOMPARE(hint->verticalScrollBar()->maximum(), 0);
+}
+
+void TestEntryWindow::mirrorsInARightToLeftLanguage()
+{
+    // Every control lies where the left-to-right window has it, seen in a mirror.
+    const QHash<QString, QRect> leftToRight = places(entry.get());
+    const int width = entry->width();
+    entry = std::make_unique<TfDice2>();
+    entry->setLayoutDirection(Qt::RightToLeft);
+    entry->show();
+    QVERIFY(QTest::qWaitForWindowExposed(entry.get()));
+    QCOMPARE(entry->width(), width);
+    const QHash<QString, QRect> rightToLeft = places(entry.get());
+    QVERIFY(leftToRight.size() > 25);
+    for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
+        const QRect &ltr = it.value();
+        const QRect mirrored(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        QVERIFY2(rightToLeft.value(it.key()) == mirrored, qPrintable(it.key()));
     }
 }
 

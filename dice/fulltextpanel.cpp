@@ -1,0 +1,30 @@
+#include "fulltextpanel.h"
+
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+int FullTextPanel::heightForWidth(int width) const
+{
+    // The text is laid out in the viewport, inside the document's margin.
+    const QMargins around = contentsMargins() + viewportMargins();
+    const int margin = int(std::ceil(document()->documentMargin()));
+    const int room = std::max(width - around.left() - around.right() - 2 * margin, 0);
+    const QRect needed = fontMetrics().boundingRect(0, 0, room, QWIDGETSIZE_MAX, Qt::TextWordWrap, toPlainText());
+    // The panel counts its last line as shown only with a pixel to spare below the margin.
+    return needed.height() + 2 * margin + 1 + around.top() + around.bottom();
+}
+
+QSize FullTextPanel::sizeHint() const
+{
+    const int width = std::max(QPlainTextEdit::minimumSizeHint().width(), minimumWidth());
+    return {width, heightForWidth(width)};
+}
+
+QSize FullTextPanel::minimumSizeHint() const
+{
+    // As high at the narrowest width it gets: a window's own minimum knows nothing of heights
+    // that follow widths.
+    return sizeHint();
+}
