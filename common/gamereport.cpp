@@ -123,6 +123,14 @@ QString gameStatus(const Game &game, const QString &buttonCaption)
     return round + QLatin1Char(' ') + turnInWords(game, previous) + QLatin1Char(' ') + prompt;
 }
 
+QString gamePrompt(const Game &game, const QString &buttonCaption)
+{
+    if (game.lastRound())
+        return turnPrompt(game, buttonCaption);
+    return QCoreApplication::translate("GameReport", "Runde %1:").arg(game.round()) + QLatin1Char(' ')
+           + turnPrompt(game, buttonCaption);
+}
+
 QString throwInWords(int throwNo, const ThrowSheet &sheet)
 {
     QStringList faces;

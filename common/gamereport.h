@@ -12,6 +12,10 @@ struct TotalState;
 // Where the game stands: the result of the turn or the round just ended, then the prompt.
 QString gameStatus(const Game &game, const QString &buttonCaption);
 
+// Only whose turn it is now, without what the last turn or round brought: "Runde 2: Anna ist
+// am Zug: „Würfeln!“ drücken."
+QString gamePrompt(const Game &game, const QString &buttonCaption);
+
 // A sum with where it stands: "14 Augen", "21 Augen, genau 21", "24 Augen, über 21".
 QString sumInWords(const TotalState &state);
 

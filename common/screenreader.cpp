@@ -83,6 +83,10 @@ struct ReaderFocus
 
 // Counts the descriptions set on a control, so that a late one cannot overwrite a newer one.
 const char *const kSerial = "kuzDescribed";
+// What a control says once its news has been heard, and whether it has.
+const char *const kLater = "kuzDescribedLater";
+const char *const kHeard = "kuzNewsArrived";
+const char *const kNewsHeard = "kuzNewsHeard"; // the last news that gave way, not to be said again
 int describedSerial(const QWidget *control)
 {
     return control->property(kSerial).toInt();
@@ -95,6 +99,20 @@ ReaderFocus &readerFocus()
             ReaderFocus &reader = readerFocus();
             if (!now || now == reader.at)
                 return;
+            // News that was heard at the control it leaves gives way to its shorter words.
+            QWidget *left = reader.at;
+            if (left && left->property(kHeard).toBool()) {
+                const QString later = left->property(kLater).toString();
+                left->setProperty(kNewsHeard, left->accessibleDescription());
+                left->setProperty(kLater, QVariant());
+                left->setProperty(kHeard, QVariant());
+                QTimer::singleShot(0, left, [control = QPointer<QWidget>(left), later, serial = describedSerial(left)] {
+                    if (control && describedSerial(control) == serial)
+                        describe(control, later);
+                });
+            }
+            if (now->property(kLater).isValid())
+                now->setProperty(kHeard, true);
             // Set once the screen reader has been told of the focus' move, or it would take the
             // change as one of the control it is still at.
             if (reader.waiting) {
@@ -121,6 +139,9 @@ bool screenReaderIsAt(const QWidget *control)
 void describe(QWidget *control, const QString &description)
 {
     ReaderFocus &reader = readerFocus();
+    // A new description supersedes news still waiting to give way.
+    control->setProperty(kLater, QVariant());
+    control->setProperty(kHeard, QVariant());
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // Qt 6.4 fault: a description change of the control a screen reader is at reaches it as a
     // broken event, which it drops. The change is announced instead, and the description waits
@@ -136,6 +157,17 @@ void describe(QWidget *control, const QString &description)
     control->setProperty(kSerial, describedSerial(control) + 1);
     if (control->accessibleDescription() != description)
         control->setAccessibleDescription(description);
+}
+
+void describeOnce(QWidget *control, const QString &news, const QString &later)
+{
+    if (news == later || readerFocus().at == control
+        || (!news.isEmpty() && control->property(kNewsHeard).toString() == news)) {
+        describe(control, later);
+        return;
+    }
+    describe(control, news);
+    control->setProperty(kLater, later);
 }
 
 void announce(const QString &text)

@@ -12,6 +12,12 @@ class QWidget;
 // screen reader of every change itself: a text set again unchanged would be said again.
 void describe(QWidget *control, const QString &description);
 
+// Sets news as what a screen reader says of control (as describe() does), and once the focus has
+// come to the control and moved on, the shorter later: news is heard once, not at every return
+// of the focus (after the help or a message closes). Where the screen reader is at the control
+// already, it hears no description: later is set, and news is the caller's to announce.
+void describeOnce(QWidget *control, const QString &news, const QString &later);
+
 // Whether the screen reader's focus is at control: the keyboard's focus, or where that was last
 // while nothing has it. Giving the focus back to it there is no news to the screen reader.
 bool screenReaderIsAt(const QWidget *control);

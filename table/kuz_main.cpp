@@ -440,7 +440,7 @@ QString TfKuz::settingInWords(const QAction *item) const
 {
     // "Würfelmethode: „Echte Würfel“." or "„1. Wurf automatisch“ ist an.", then what it does; a
     // switch turned off says what that means rather than what it does when on.
-    const QString name = QString(item->text()).remove(QLatin1Char('&'));
+    const QString name = captionInWords(item->text());
     const bool onOff = item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto;
     const bool on = item == ui->mSettingsPlayersComputer ? m_game.computerPlays() : m_game.autoFirstThrow();
     if (onOff && !on) {
@@ -453,10 +453,19 @@ QString TfKuz::settingInWords(const QAction *item) const
         QString group;
         for (const QObject *shownIn : item->associatedObjects())
             if (const auto *menu = qobject_cast<const QMenu *>(shownIn))
-                group = QString(menu->title()).remove(QLatin1Char('&'));
+                group = captionInWords(menu->title());
         said = tr("%1: „%2“.").arg(group, name);
     }
     return said + QLatin1Char(' ') + explanation(item);
+}
+
+void TfKuz::confirmSetting(const QString &words)
+{
+    // Said in one sentence once the menu has closed: the button the focus returns to does not
+    // tell the game's state before it, only after the focus has been elsewhere.
+    const int seat = m_game.currentSeat();
+    describeOnce(rollButton(seat), QString(), gamePrompt(m_game, rollCaption(seat)));
+    announceAfterFocusMoves(words);
 }
 
 void TfKuz::mGameExitClick()
@@ -564,7 +573,11 @@ void TfKuz::showStatus()
         column(seat)->showPlayer(name);
         // The enabled button tells a screen reader where the game stands, whenever it has the
         // focus and whenever that changes while it has it.
-        describe(rollButton(seat), seat == m_game.currentSeat() ? status : tr("%1 würfelt").arg(name));
+        // The news of a turn or round is said once; returning later, the focus hears whose turn it is.
+        if (seat == m_game.currentSeat())
+            describeOnce(rollButton(seat), status, gamePrompt(m_game, rollCaption(seat)));
+        else
+            describe(rollButton(seat), tr("%1 würfelt").arg(name));
     }
 }
 
@@ -583,7 +596,7 @@ void TfKuz::mSettingsPlayers2Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
-    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayers2) + QLatin1Char(' ') + newGameInWords());
+    confirmSetting(settingInWords(ui->mSettingsPlayers2) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::mSettingsPlayers3Click()
@@ -593,7 +606,7 @@ void TfKuz::mSettingsPlayers3Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
-    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayers3) + QLatin1Char(' ') + newGameInWords());
+    confirmSetting(settingInWords(ui->mSettingsPlayers3) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::mSettingsPlayersComputerClick()
@@ -603,7 +616,7 @@ void TfKuz::mSettingsPlayersComputerClick()
     showSettings();
     showName(1);
     ui->mGameNew->trigger();
-    announceAfterFocusMoves(settingInWords(ui->mSettingsPlayersComputer) + QLatin1Char(' ') + newGameInWords());
+    confirmSetting(settingInWords(ui->mSettingsPlayersComputer) + QLatin1Char(' ') + newGameInWords());
 }
 
 void TfKuz::selectDiceMethod(DiceMethod method)
@@ -611,7 +624,7 @@ void TfKuz::selectDiceMethod(DiceMethod method)
     m_game.setDiceMethod(method);
     showSettings();
     showStatus();
-    announceAfterFocusMoves(settingInWords(diceMethodItem(method)));
+    confirmSetting(settingInWords(diceMethodItem(method)));
 }
 
 void TfKuz::mSettingsDicesAutoClick()
@@ -619,7 +632,7 @@ void TfKuz::mSettingsDicesAutoClick()
     m_game.setAutoFirstThrow(!m_game.autoFirstThrow());
     showSettings();
     showStatus();
-    announceAfterFocusMoves(settingInWords(ui->mSettingsDicesAuto));
+    confirmSetting(settingInWords(ui->mSettingsDicesAuto));
 }
 
 void TfKuz::selectScoring(int mode)
@@ -628,7 +641,7 @@ void TfKuz::selectScoring(int mode)
     showSettings();
     showStatus();
     if (m_game.scoringMode() == mode)
-        announceAfterFocusMoves(settingInWords(scoringItem(mode)));
+        confirmSetting(settingInWords(scoringItem(mode)));
 }
 
 void TfKuz::edPlayerEditingDone(int seat)

@@ -79,6 +79,8 @@ private:
     // What a screen reader is told of a new game and of a setting chosen.
     QString newGameInWords() const;
     QString settingInWords(const QAction *item) const;
+    // Says a setting's words once the menu has closed, and nothing before them.
+    void confirmSetting(const QString &words);
 
     // Showing the game.
     void showRoundCleared(); // round sums, their colours and all dice pictures; the points stay

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void textBoxesAreReadWhole_data();
     void textBoxesAreReadWhole();
     void sameSentenceLaterIsSaidAgain();
+    void turnsNewsIsHeardOnceAtTheButton();
 };
 
 void TestScreenReader::focusAndWordsAfterAThrow_data()
@@ -185,7 +186,15 @@ void TestScreenReader::turnChangeSaysTheNewStateOnce()
     QVERIFY(!focused.isEmpty());
     for (const QString &said : focused)
         QVERIFY2(said.contains(QStringLiteral("Computer ist am Zug")), qPrintable(said));
-    QCOMPARE(recorder.count(QAccessible::DescriptionChanged, roll(1)), 1);
+    // Described once with the news; once the focus has moved on (offscreen, the dice window's late
+    // activation may take it), only with whose turn it is.
+    QStringList described;
+    for (const auto &event : recorder.events())
+        if (event.type == QAccessible::DescriptionChanged && event.object == roll(1))
+            described << event.description;
+    QVERIFY(!described.isEmpty());
+    QVERIFY2(described.first().contains(QStringLiteral("Spieler 2: 21 Augen")), qPrintable(described.join(QStringLiteral(" | "))));
+    QCOMPARE(described.filter(QStringLiteral("Spieler 2: 21 Augen")).size(), 1);
 
     // The computer's turn ends the round: the result is said once, at seat 2's button.
     recorder.clear();
@@ -579,6 +588,20 @@ void TestScreenReader::sameSentenceLaterIsSaidAgain()
     QVERIFY(waitForModalActions());
     const QString refusal = QStringLiteral("7 gilt nicht. Nur 1 bis 6: so viele Augen zeigt ein Würfel.");
     QCOMPARE(heard.count(refusal), 2);
+}
+
+void TestScreenReader::turnsNewsIsHeardOnceAtTheButton()
+{
+    // The next button says what the turn brought as the focus arrives; coming back to it later
+    // (after the help or a message), only whose turn it is.
+    AccessibilityRecorder recorder;
+    playScripted(2, Pips{{{6, 6, 6}, {1, 1, 1}}}, 21);
+    QTRY_VERIFY(roll(1)->hasFocus());
+    QVERIFY2(roll(1)->accessibleDescription().contains(QStringLiteral("Spieler 2: 21 Augen")),
+             qPrintable(roll(1)->accessibleDescription()));
+    nameBox(2)->setFocus(Qt::TabFocusReason);
+    roll(1)->setFocus(Qt::BacktabFocusReason);
+    QTRY_COMPARE(roll(1)->accessibleDescription(), QStringLiteral("Runde 1: Computer ist am Zug: „Würfelt...“ drücken."));
 }
 
 QTEST_MAIN(TestScreenReader)
