@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
@@ -40,7 +41,8 @@ QString plain(QString text)
     return text.remove(QLatin1Char('&')); // a mnemonic's marker is not drawn
 }
 
-// The controls of window whose text does not fit, each with what it shows.
+// The controls of window whose text does not fit, each with what it shows, and those that lie
+// (partly) outside the window: outside what the table's scroll area can show, for its controls.
 QStringList misfits(const QWidget *window)
 {
     QStringList found;
@@ -53,6 +55,16 @@ QStringList misfits(const QWidget *window)
     for (const QWidget *control : window->findChildren<QWidget *>()) {
         if (!control->isVisibleTo(window))
             continue;
+        const QWidget *bounds = window;
+        for (const QWidget *above = control->parentWidget(); above && above != window; above = above->parentWidget()) {
+            if (const auto *area = qobject_cast<const QScrollArea *>(above)) {
+                bounds = area->widget();
+                break;
+            }
+        }
+        if (bounds && bounds->isAncestorOf(control)
+            && !bounds->rect().contains(QRect(control->mapTo(bounds, QPoint(0, 0)), control->size())))
+            report(control, QStringLiteral("outside its window"));
         if (const auto *label = qobject_cast<const QLabel *>(control)) {
             const int wrap = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
             const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
