@@ -173,6 +173,18 @@ QString pointsInWords(int points)
     return QCoreApplication::translate("GameReport", "%n Punkte", nullptr, points);
 }
 
+QString sentences(const QStringList &parts)
+{
+    QString said;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        said = said.isEmpty() ? part
+                              : QCoreApplication::translate("GameReport", "%1. %2", "one sentence after another").arg(said, part);
+    }
+    return said;
+}
+
 QString captionInWords(const QString &caption)
 {
     static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)"));

@@ -35,6 +35,9 @@ QString percentInWords(int percent);
 // Points in words: "1 Punkt", "3 Punkte".
 QString pointsInWords(int points);
 
+// Sentences said one after another: "2. Wurf: … noch 3 bis 21. Chance, …".
+QString sentences(const QStringList &parts);
+
 // A menu item's or button's caption as it is read out: without its mnemonic marker, and without
 // the bracketed letter that Chinese and Japanese add for it ("游戏(&G)").
 QString captionInWords(const QString &caption);

@@ -1,6 +1,7 @@
 #include "turnwindow.h"
 
 #include "errorreport.h"
+#include "screenreader.h"
 #include "gamereport.h"
 #include "screenfit.h"
 #include "throwing.h"
@@ -37,8 +38,7 @@ void TurnWindow::setVisible(bool visible)
         if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
             label->installEventFilter(this);
         showThrower();
-        auto *help = new QShortcut(QKeySequence::HelpContents, this);
-        connect(help, &QShortcut::activated, this, &TurnWindow::helpRequested);
+        answerTheTablesKeys();
     }
     if (visible && !isVisible()) {
         belongToOwner();
@@ -125,7 +125,10 @@ bool TurnWindow::eventFilter(QObject *watched, QEvent *event)
         && (qobject_cast<QRadioButton *>(watched) || qobject_cast<QCheckBox *>(watched))) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            keyPressEvent(key); // the dialog's own handling: its default button
+            if (QAbstractButton *next = returnPresses())
+                next->click();
+            else
+                keyPressEvent(key); // the dialog's own handling: its default button
             return true;
         }
     }
@@ -183,8 +186,32 @@ QStringList TurnWindow::everyStanding()
     return texts;
 }
 
+void TurnWindow::answerTheTablesKeys()
+{
+    // The table's keys do here what they do there, or say why not: nothing is silently refused.
+    // The table has the same keys; where a platform finds both, the one of this window counts.
+    const auto onKey = [this](const QKeySequence &key, auto &&action) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, action);
+    };
+    onKey(QKeySequence::HelpContents, [this] { Q_EMIT helpRequested(); });
+    const QKeySequence quitKey(QKeySequence::Quit);
+    onKey(quitKey.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKey, [this] { Q_EMIT quitRequested(); });
+    onKey(QKeySequence::New, [this] { tell(tr("Ein neues Spiel erst, wenn dieser Zug zu Ende ist.")); });
+    onKey(QKeySequence(Qt::Key_F10), [this] { tell(tr("Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.")); });
+}
+
+void TurnWindow::tell(const QString &words)
+{
+    announce(words);
+    Q_EMIT told(words);
+}
+
 void TurnWindow::reject()
 {
+    // Escape or the close box: the window stays for the turn, and says how the turn ends.
+    tell(howTheTurnEnds());
 }
 
 void TurnWindow::startTurn()

@@ -3,6 +3,8 @@
 #include "throwsheet.h"
 
 #include <QDialog>
+
+class QAbstractButton;
 #include <QStringList>
 
 // A window for one seat's turn, modal to the table only: it is left only through its own
@@ -32,6 +34,10 @@ Q_SIGNALS:
     void turnEnded(const ThrowSheet &sheet);
     // F1: the person wants the help shown or hidden, also in the middle of a turn.
     void helpRequested();
+    // The desktop's Quit key: the person wants to leave the game, also in the middle of a turn.
+    void quitRequested();
+    // What the window told the person of a key it does not take here, for the table's status line.
+    void told(const QString &words);
 
 public Q_SLOTS:
     void reject() override;
@@ -52,6 +58,14 @@ protected:
     // Every text that the caption beside a turn's total may show (laLeft), for the room it keeps.
     static QStringList everyStanding();
 
+    // How this turn can end now: said where Escape or the close box asks to leave the window.
+    virtual QString howTheTurnEnds() const = 0;
+    // The button Return presses from a choice (a dice count); the default button where none.
+    virtual QAbstractButton *returnPresses() const { return nullptr; }
+    // Tells the person why a key does nothing here: to a screen reader, and on the table's
+    // status line.
+    void tell(const QString &words);
+
 private:
     void placeOnScreen();
     void belongToOwner();
@@ -59,6 +73,7 @@ private:
     void keepTheKeyboard();
     void passEnterToDefaultButton();
     void showThrower();
+    void answerTheTablesKeys();
 
     bool m_looksApplied = false;
     QString m_thrower;

@@ -73,9 +73,8 @@ TfDice::TfDice(QWidget *parent)
     ui->laTotal->setBuddy(ui->edTotal);
     ui->laLeft->setBuddy(ui->edTotal);
     ui->laDiceChoice->setBuddy(ui->rbDices1);
-    ui->laChance1->setBuddy(ui->rbDices1);
-    ui->laChance2->setBuddy(ui->rbDices2);
-    ui->laChance3->setBuddy(ui->rbDices3);
+    // The chance under each choice is the choice's own description, so that a screen reader
+    // says it with the choice; the labels are for the eye.
 }
 
 TfDice::~TfDice() = default;
@@ -184,17 +183,19 @@ void TfDice::showChances()
             shown = chanceCaption(percent);
             said = tr("Chance, bei 21 oder darunter zu bleiben: %1").arg(percentInWords(percent));
         }
-        // A screen reader reads the label, whole, with the choice it labels; a tip of the choice
-        // would be read to it once more.
         QLabel *label = labels[static_cast<std::size_t>(n - 1)];
         label->setText(shown);
         label->setToolTip(said);
-        label->setAccessibleName(said);
+        describe(radio, said);
     }
 }
 
 void TfDice::btRollClick()
 {
+    // Thrown with Return from the dice choice: the focus goes where a press of "Würfeln" leaves
+    // it, not to "Fertig" on its way out of a choice that takes none while the dice roll.
+    if (focusWidget() && qobject_cast<QRadioButton *>(focusWidget()))
+        ui->btRoll->setFocus(Qt::OtherFocusReason);
     if (m_throw.press()) {
         bPictureReported = false;
         tiRoll->start();
@@ -241,9 +242,12 @@ bool TfDice::eventFilter(QObject *watched, QEvent *event)
                 if (next->isEnabled()) {
                     next->setChecked(true);
                     next->setFocus(Qt::TabFocusReason);
-                    break;
+                    return true;
                 }
             }
+            // At the end of the choice the key still answers: the choice as it stands.
+            QRadioButton *at = *it;
+            announce(sentences({captionInWords(at->text()).trimmed(), at->accessibleDescription()}));
             return true;
         }
     }
@@ -252,7 +256,26 @@ bool TfDice::eventFilter(QObject *watched, QEvent *event)
 
 void TfDice::btStopClick()
 {
+    if (!m_throw.rolling()) {
+        tell(tr("„Stopp“ hält rollende Würfel an; gerade rollen keine."));
+        return;
+    }
     m_throw.stop();
+}
+
+QString TfDice::howTheTurnEnds() const
+{
+    if (m_throw.mayFinish() && !m_throw.rolling())
+        return tr("Der Zug endet mit „Fertig“.");
+    return tr("Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.");
+}
+
+QAbstractButton *TfDice::returnPresses() const
+{
+    // Return on the dice choice throws with it, and after the last throw finishes the turn.
+    if (ui->btRoll->isEnabled())
+        return ui->btRoll;
+    return ui->btDone->isEnabled() ? ui->btDone : nullptr;
 }
 
 void TfDice::tiRollTimer()

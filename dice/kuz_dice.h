@@ -39,6 +39,8 @@ protected:
     void FormActivate() override;
     void applyLooks() override;
     void hideEvent(QHideEvent *event) override;
+    QString howTheTurnEnds() const override;
+    QAbstractButton *returnPresses() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

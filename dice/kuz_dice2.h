@@ -30,12 +30,14 @@ protected:
     void FormActivate() override;
     void applyLooks() override;
     void keyPressEvent(QKeyEvent *event) override;
+    QString howTheTurnEnds() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
+    bool throwIsEmpty(int throwNo) const;
     void showTotal();
     void showChances(const TurnOutlook &outlook);
     // Says why box dropped what was typed; nullptr and an empty text take the last word back.

@@ -100,9 +100,14 @@ void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
     if (fHelp)
         fHelp->openBeside(this);
     m_windowTurns = new DiceWindowTurns(dice, dice2, this);
-    // The help is at hand during a turn too: F1 in a dice window.
-    for (TurnWindow *window : std::initializer_list<TurnWindow *>{dice, dice2})
+    // The table's keys answer during a turn too: F1 shows the help, the Quit key ends the game
+    // (which stores nothing, so nothing is lost), and what a dice window says of a key it does
+    // not take stands on the status line.
+    for (TurnWindow *window : std::initializer_list<TurnWindow *>{dice, dice2}) {
         connect(window, &TurnWindow::helpRequested, this, guardedSlot(this, &TfKuz::mHelpHelpClick));
+        connect(window, &TurnWindow::quitRequested, this, guardedSlot(this, &TfKuz::mGameExitClick));
+        connect(window, &TurnWindow::told, laStatus, &QLabel::setText);
+    }
     if (!m_turns)
         setTurnSource(nullptr);
 }

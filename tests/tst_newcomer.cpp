@@ -102,14 +102,14 @@ void TestNewcomer::rollingWindowTellsTheRisks()
         const auto chances = [&] {
             for (const char n : {'1', '2', '3'}) {
                 auto *radio = control<QRadioButton>(dice, (QByteArray("rbDices") + n).constData());
-                // Shown under the choice, whole as its tip and to a screen reader, which reads the
-                // label with the choice it labels.
+                // Shown under the choice, whole as its tip, and said by the choice itself to a screen
+                // reader: its own description, not a label's.
                 auto *label = control<QLabel>(dice, (QByteArray("laChance") + n).constData());
-                QCOMPARE(label->buddy(), radio);
-                QCOMPARE(radio->accessibleDescription(), QString()); // said once, with the label
+                QCOMPARE(label->buddy(), nullptr);
                 QCOMPARE(radio->toolTip(), QString());
-                QCOMPARE(label->text().section(QStringLiteral(": "), 1), label->accessibleName().section(QStringLiteral(": "), 1));
-                seen << label->accessibleName();
+                QCOMPARE(label->toolTip(), radio->accessibleDescription());
+                QCOMPARE(label->text().section(QStringLiteral(": "), 1), radio->accessibleDescription().section(QStringLiteral(": "), 1));
+                seen << radio->accessibleDescription();
             }
         };
         RollingWindowDriver::scriptThrows(dice, {{4, 4, 4}, {6, 6, 6}});

@@ -395,7 +395,9 @@ void TestScreenReader::entryWindowAnnouncesEachPipAndRefusal()
                                        QStringLiteral("1. Wurf: 6 = 6; zusammen 6; noch 15 bis 21"),
                                        QStringLiteral("1. Wurf: 6, 5 = 11; zusammen 11; noch 10 bis 21"),
                                        QStringLiteral("7 gilt nicht. Nur 1 bis 6: so viele Augen zeigt ein Würfel."),
-                                       QStringLiteral("1. Wurf: 6, 5, 4 = 15; zusammen 15; noch 6 bis 21"),
+                                       QStringLiteral("1. Wurf: 6, 5, 4 = 15; zusammen 15; noch 6 bis 21. Chance, mit dem "
+                                                      "nächsten Wurf bei 21 oder darunter zu bleiben: 1 Würfel 100\u00a0%, "
+                                                      "2 Würfel 42\u00a0%, 3 Würfel 9\u00a0%"),
                                        QStringLiteral("2. Wurf: 6 = 6; zusammen 21; 21 – ein dritter Wurf muss noch sein"),
                                        QStringLiteral("3. Wurf: 2 = 2; zusammen 23; über 21"),
                                        QStringLiteral("1 gilt nicht. Erst die Würfel links davon und die Würfe davor eintragen."),
