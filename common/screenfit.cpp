@@ -87,15 +87,20 @@ QRect availableArea(const QScreen *screen)
                       !compositorPlacesWindows());
 }
 
-QRect availableArea(const QWidget *window)
+QScreen *monitorOf(const QWidget *window)
 {
-    // A window on the screen is fitted to the monitor it lies on: while it is dragged across,
+    // A window on the screen is on the monitor its frame lies on: while it is dragged across,
     // the window system may report the new place before the new screen, or the other way round.
     if (window->isVisible()) {
-        if (const QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center()))
-            return availableArea(under);
+        if (QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center()))
+            return under;
     }
-    return availableArea(window->screen());
+    return window->screen();
+}
+
+QRect availableArea(const QWidget *window)
+{
+    return availableArea(monitorOf(window));
 }
 
 ScreenFit::ScreenFit(QWidget *window, std::function<void()> fit)

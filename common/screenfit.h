@@ -32,6 +32,10 @@ QRect seenArea(const QRect &reported, qreal ratio, bool reportedInDevicePixels);
 // windows are sized in.
 bool screensInDevicePixels();
 
+// The monitor window is on: the one its frame lies on once it is shown, the one it was made for
+// before. Every window of the game is placed by this one rule.
+QScreen *monitorOf(const QWidget *window);
+
 // The area of window's screen that windows may use (without panels and docks).
 QRect availableArea(const QWidget *window);
 QRect availableArea(const QScreen *screen);

@@ -144,14 +144,14 @@ void TurnWindow::placeOnScreen()
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     QPoint place = kDesignPlace;
     if (owner) {
-        if (owner->screen() && owner->screen() != screen())
-            setScreen(owner->screen());
+        if (monitorOf(owner) && monitorOf(owner) != screen())
+            setScreen(monitorOf(owner));
         place = owner->frameGeometry().topLeft() + (kDesignPlace - kOwnerDesignPlace);
     }
     // Before the first showing, the table's frame is the best guess of this window's.
     const QMargins frame = owner ? frameMargins(owner) : frameMargins(this);
     const QRect design(place - QPoint(frame.left(), frame.top()), size().grownBy(frame));
-    const QRect framed = fitFrame(design, availableArea(owner ? owner->screen() : screen()));
+    const QRect framed = fitFrame(design, availableArea(owner ? monitorOf(owner) : screen()));
     setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 

@@ -44,9 +44,9 @@ void TfHelp::setVisible(bool visible)
 {
     // Opened on the table's monitor: at the design place of that monitor, unless the person has
     // put it somewhere on that monitor at an earlier showing.
-    if (visible && !isVisible() && m_beside && m_beside->screen()
-        && (!m_shown || screen() != m_beside->screen())) {
-        setScreen(m_beside->screen());
+    if (visible && !isVisible() && m_beside && monitorOf(m_beside)
+        && (!m_shown || screen() != monitorOf(m_beside))) {
+        setScreen(monitorOf(m_beside));
         m_shown = false;
     }
     if (visible && !isVisible())
@@ -59,7 +59,7 @@ void TfHelp::fitToScreen()
 {
     // Before its first showing, the frame seen around the table is the best guess of its own.
     const QMargins frame = m_shown || !m_beside ? frameMargins(this) : frameMargins(m_beside);
-    const QScreen *monitor = m_beside && !m_shown && m_beside->screen() ? m_beside->screen() : screen();
+    const QScreen *monitor = m_beside && !m_shown ? monitorOf(m_beside) : monitorOf(this);
     const QRect area = availableArea(monitor);
     const QPoint place = m_shown ? frameGeometry().topLeft() : monitor->geometry().topLeft() + kDesignPlace;
     const QRect framed = fitFrame(QRect(place, kDesignSize.grownBy(frame)), area);

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void focusedControlComesIntoView_data();
     void focusedControlComesIntoView();
     void otherWindowsOpenOnTheTablesMonitor();
+    void monitorIsWhereTheFrameLies();
     void panelsThePlatformCannotTell_data();
     void panelsThePlatformCannotTell();
 };
@@ -191,6 +192,34 @@ void TestMonitors::otherWindowsOpenOnTheTablesMonitor()
     QCOMPARE(diceScreen, right);
     // Over the table, where it was drawn over it.
     QCOMPARE(diceAt, table()->frameGeometry().topLeft() + QPoint(451 - 101, 260 - 27));
+}
+
+void TestMonitors::monitorIsWhereTheFrameLies()
+{
+    // A window system may report the table's new place before its new screen: the help and the
+    // dice windows follow the monitor the table's frame lies on, not the screen last reported.
+    QScreen *right = screenNamed(QStringLiteral("right"));
+    QWindow *handle = table()->windowHandle();
+    QWindowSystemInterface::handleGeometryChange(handle, QRect(QPoint(2070, 80), table()->size()));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(table()->screen() != right);
+    QCOMPARE(monitorOf(table()), right);
+
+    item("mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.fHelp.get()));
+    QCOMPARE(windows.fHelp->screen(), right);
+    windows.fHelp->close();
+
+    QScreen *diceScreen = nullptr;
+    whenModal<TfDice>([&](TfDice *dice) {
+        QVERIFY(QTest::qWaitForWindowExposed(dice));
+        diceScreen = dice->screen();
+        playRollingTurn(dice);
+    });
+    roll(2)->click();
+    QVERIFY(waitForModalActions());
+    QCOMPARE(diceScreen, right);
 }
 
 void TestMonitors::panelsThePlatformCannotTell_data()

@@ -22,10 +22,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> و </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>انتهت الجولة %1: الجميع تجاوزوا 21، ولا فائز.</translation>
     </message>
@@ -161,6 +157,11 @@
             <numerusform>%n نقطة</numerusform>
             <numerusform>%n نقطة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -368,6 +369,18 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Total nach %1 Würfen:</source>
         <translation>المجموع بعد الرمية %1:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>زر «إيقاف» يوقف أحجار النرد المتدحرجة؛ ولا يتدحرج أي حجر الآن.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>ينتهي الدور بالضغط على «تم».</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>ينتهي الدور بالضغط على «تم» بعد ثلاث رميات أو حين يتجاوز المجموع 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -451,6 +464,14 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Eingabefehler</source>
         <translation>خطأ في الإدخال</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>أدخل مع ذلك بقية الرميات حتى الرمية الثالثة، ثم اضغط على «تم»</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>ينتهي الدور بالضغط على «تم» بعد إدخال ثلاث رميات على الأقل.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -496,14 +517,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>الفائز بالجولة</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>اللاعب 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>يرمي...</translation>
     </message>
@@ -516,16 +529,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>النقاط</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>اللاعب 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>ارمِ النرد!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>اللاعب 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -775,12 +780,28 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <source>Am Zug: %1</source>
         <translation>صاحب الدور: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>لا يمكن بدء لعبة جديدة إلا بعد انتهاء هذا الدور.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>لا يمكن فتح قائمة اللعبة إلا بعد انتهاء هذا الدور.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: لعبة نرد لاثنين أو ثلاثة من اللاعبين. ارمِ ثلاثة أحجار نرد ثلاث أو أربع مرات، وحاول الوصول إلى 21 دون أن تتجاوزه.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>القيمة N نفسها تعطي الرميات نفسها: لإعادة لعبة كما جرت، أو للإبلاغ عن خطأ، أو للاختبار.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>الخيار &#x200e;--seed يحتاج إلى عدد صحيح من 0 إلى %1.</translation>
     </message>
 </context>
 </TS>

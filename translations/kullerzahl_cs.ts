@@ -19,10 +19,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> a </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Kolo %1 skončilo: všichni přesáhli 21, nikdo nevyhrává.</translation>
     </message>
@@ -134,6 +130,11 @@
             <numerusform>%n body</numerusform>
             <numerusform>%n bodů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -341,6 +342,18 @@ Hodně štěstí při házení a hodně zábavy se hrou „Kullerzahl“!</trans
         <source>Total nach %1 Würfen:</source>
         <translation>Součet po %1 hodech:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>„Stop“ zastaví kutálející se kostky; teď se žádné nekutálejí.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Tlačítkem „Hotovo“ tah skončí.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Tlačítkem „Hotovo“ tah skončí, jakmile budeš mít za sebou tři hody nebo součet přesáhne 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -424,6 +437,14 @@ Hodně štěstí při házení a hodně zábavy se hrou „Kullerzahl“!</trans
         <source>Eingabefehler</source>
         <translation>Chyba zadání</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Přesto zadej zbývající hody až do třetího a pak stiskni „Hotovo“</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Tlačítkem „Hotovo“ tah skončí, když jsou zadány nejméně tři hody.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -469,14 +490,6 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
         <translation>Vítěz kola</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Hráč 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Hází…</translation>
     </message>
@@ -489,16 +502,8 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
         <translation>Body</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Hráč 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Házej!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Hráč 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -748,12 +753,28 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
         <source>Am Zug: %1</source>
         <translation>Na tahu: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Novou hru můžeš začít až po skončení tohoto tahu.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Nabídku hry můžeš otevřít až po skončení tohoto tahu.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: hra s kostkami pro dva nebo tři hráče. Házej třemi kostkami třikrát nebo čtyřikrát a zkus dosáhnout 21, ale ne víc.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Se stejným N padnou vždy stejné hody: k zopakování hry, k hlášení chyby nebo k testu.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed vyžaduje celé číslo od 0 do %1.</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> and </translation>
-    </message>
-    <message>
         <source>Über 21: %1.</source>
         <translation>Over 21: %1.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>%n point</numerusform>
             <numerusform>%n points</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Good luck with the dice, and have fun with “Kullerzahl”!</translation>
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
         <translation>Chance to stay at 21 or under: %1</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>“Stop” halts rolling dice; none are rolling now.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>The turn ends with “Done”.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>The turn ends with “Done” once three throws have been made or the total is over 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Good luck with the dice, and have fun with “Kullerzahl”!</translation>
         <source>%1 gilt nicht. %2</source>
         <translation>%1 does not count. %2</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Enter the remaining throws up to the third anyway, then press “Done”</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>The turn ends with “Done” once at least three throws have been entered.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -456,28 +477,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Every player must throw three times and may, if need be, try their luck a fourth time. Whoever goes over 21 is out. The winner is whoever has reached exactly 21 after 3 (or 4) throws or, if nobody manages that, has come closest to 21.</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Player 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Rolls...</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Player 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Roll!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Player 3</translation>
     </message>
     <message>
         <source>Augen</source>
@@ -739,12 +744,28 @@ Every player must throw three times and may, if need be, try their luck a fourth
         <source>Am Zug: %1</source>
         <translation>To throw: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>A new game can start only once this turn is over.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>The game menu opens only once this turn is over.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: a dice game for two or three players. Throw three dice three or four times and try to reach 21 without going over.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Throws the same dice for the same N: to replay a game, for a bug report or for a test.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed needs a whole number from 0 to %1.</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> y </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Fin de la ronda %1: todos pasan de 21, nadie gana.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>%n punto</numerusform>
             <numerusform>%n puntos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
         <translation>Probabilidad de no pasarse de 21: %1</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>«Parar» detiene los dados que ruedan; ahora no rueda ninguno.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>El turno termina con «Listo».</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>El turno termina con «Listo» en cuanto se hayan hecho tres tiradas o el total pase de 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
         <source>%1 gilt nicht. %2</source>
         <translation>%1 no vale. %2</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Escribe igualmente las tiradas que faltan hasta la tercera y luego pulsa «Listo»</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>El turno termina con «Listo» cuando se hayan escrito al menos tres tiradas.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -456,28 +477,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una cuarta vez. Quien pasa de 21 queda eliminado. Gana quien llega justo a 21 tras 3 (o 4) tiradas o, si nadie lo consigue, quien más se acerca a 21.</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Jugador 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Tirando...</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Jugador 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>¡Tirar!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Jugador 3</translation>
     </message>
     <message>
         <source>Augen</source>
@@ -739,12 +744,28 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
         <source>Am Zug: %1</source>
         <translation>Le toca a %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>No se puede empezar una nueva partida hasta que termine este turno.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>El menú de la partida no se abre hasta que termine este turno.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: un juego de dados para dos o tres jugadores. Tira tres dados tres o cuatro veces y llega a 21 sin pasarte.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Con el mismo N salen las mismas tiradas: para repetir una partida, informar de un error o hacer una prueba.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed necesita un número entero de 0 a %1.</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> et </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Fin de la manche %1&#xa0;: tout le monde a dépassé 21, personne ne gagne.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>%n point</numerusform>
             <numerusform>%n points</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
         <translation>Probabilité de ne pas dépasser 21&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>«&#xa0;Stop&#xa0;» arrête les dés qui roulent&#x202f;; aucun ne roule en ce moment.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Le tour se termine par «&#xa0;Terminé&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Le tour se termine par «&#xa0;Terminé&#xa0;» dès que trois lancers sont faits ou que le total dépasse 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f
         <source>%1 gilt nicht. %2</source>
         <translation>%1 ne compte pas. %2</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Saisissez quand même les lancers restants jusqu&apos;au troisième, puis appuyez sur «&#xa0;Terminé&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Le tour se termine par «&#xa0;Terminé&#xa0;» quand au moins trois lancers sont saisis.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -456,28 +477,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une quatrième fois. Qui dépasse 21 est éliminé. Gagne qui a fait 21 pile après 3 (ou 4) lancers ou, si personne n&apos;y arrive, qui s&apos;est le plus approché de 21.</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Joueur 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Lance...</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Joueur 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Lancer&#x202f;!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Joueur 3</translation>
     </message>
     <message>
         <source>Augen</source>
@@ -739,12 +744,28 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
         <source>Am Zug: %1</source>
         <translation>À %1 de jouer</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Une nouvelle partie ne peut commencer qu&apos;à la fin de ce tour.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Le menu de la partie ne s&apos;ouvre qu&apos;à la fin de ce tour.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl&#xa0;: un jeu de dés pour deux ou trois joueurs. Lancer trois dés trois ou quatre fois et atteindre 21 sans le dépasser.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Produit les mêmes lancers pour un même N&#xa0;: pour rejouer une partie, signaler un bogue ou faire un test.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed attend un nombre entier de 0 à %1.</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> ו־</translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>סוף סיבוב %1: כולם עברו את 21, אין מנצח.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>נקודה אחת</numerusform>
             <numerusform>%n נקודות</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Total nach %1 Würfen:</source>
         <translation>סך הכול אחרי %1 זריקות:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>הכפתור ”עצירה” עוצר קוביות שמתגלגלות; כרגע אף קובייה לא מתגלגלת.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>התור מסתיים בלחיצה על ”סיום”.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>התור מסתיים בלחיצה על ”סיום”, אחרי שלוש זריקות או כשהסכום עובר את 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Eingabefehler</source>
         <translation>שגיאת קלט</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>הקלידו בכל זאת את שאר הזריקות עד הזריקה השלישית, ואז לחצו על ”סיום”</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>התור מסתיים בלחיצה על ”סיום”, אחרי שמקלידים לפחות שלוש זריקות.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -460,14 +481,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>מנצח הסיבוב</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>שחקן 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>זורק…</translation>
     </message>
@@ -480,16 +493,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>נקודות</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>שחקן 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>זורקים!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>שחקן 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -739,12 +744,28 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <source>Am Zug: %1</source>
         <translation>התור של %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>אפשר להתחיל משחק חדש רק אחרי שהתור הזה יסתיים.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>אפשר לפתוח את תפריט המשחק רק אחרי שהתור הזה יסתיים.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: משחק קוביות לשניים או לשלושה שחקנים. זורקים שלוש קוביות שלוש או ארבע פעמים ומנסים להגיע ל־21 בלי לעבור אותו.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>עם אותו N יוצאות אותן זריקות בדיוק: לשחזור משחק, לדיווח על תקלה או לבדיקה.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>האפשרות &#x200e;--seed צריכה מספר שלם מ־0 עד %1.</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> e </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Fine del giro %1: tutti oltre 21, nessuno vince.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>%n punto</numerusform>
             <numerusform>%n punti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Buona fortuna con i dadi e buon divertimento con «Kullerzahl»!</translation>
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
         <translation>Probabilità di non superare 21: %1</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>«Ferma» arresta i dadi in movimento; ora non ne rotola nessuno.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Il turno termina con «Fatto».</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Il turno termina con «Fatto» non appena ci sono tre lanci o il totale supera 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Buona fortuna con i dadi e buon divertimento con «Kullerzahl»!</translation>
         <source>%1 gilt nicht. %2</source>
         <translation>%1 non vale. %2</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Inserisci comunque i lanci rimanenti fino al terzo, poi premi «Fatto»</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Il turno termina con «Fatto» quando sono stati inseriti almeno tre lanci.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -456,28 +477,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una quarta volta. Chi supera 21 è eliminato. Vince chi arriva esattamente a 21 dopo 3 (o 4) lanci o, se nessuno ci riesce, chi si avvicina di più a 21.</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Giocatore 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Lancio...</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Giocatore 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Lancia!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Giocatore 3</translation>
     </message>
     <message>
         <source>Augen</source>
@@ -739,12 +744,28 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
         <source>Am Zug: %1</source>
         <translation>Di turno: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Si può iniziare una nuova partita solo alla fine di questo turno.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Il menu della partita si apre solo alla fine di questo turno.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: un gioco di dadi per due o tre giocatori. Lancia tre dadi tre o quattro volte e arriva a 21 senza superarlo.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Con lo stesso N i dadi danno gli stessi risultati: per rigiocare una partita, segnalare un errore o fare un test.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed richiede un numero intero da 0 a %1.</translation>
     </message>
 </context>
 </TS>

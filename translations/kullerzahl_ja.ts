@@ -17,10 +17,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> と </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>第%1ラウンド終了：全員が21超えで、勝者はいません。</translation>
     </message>
@@ -116,6 +112,11 @@
         <translation>
             <numerusform>%n点</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
@@ -323,6 +324,18 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Total nach %1 Würfen:</source>
         <translation>%1投の合計：</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>「ストップ」は転がっているサイコロを止めます。今、転がっているサイコロはありません。</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>「完了」を押すと自分の番が終わります。</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>3回振るか、出目の合計が21を超えたら、「完了」を押して自分の番を終えられます。</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -406,6 +419,14 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Eingabefehler</source>
         <translation>入力エラー</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>それでも、3投目までの残りの出目を入力してから「完了」を押してください</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>少なくとも3投目まで出目を入力したら、「完了」を押して自分の番を終えられます。</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -451,14 +472,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>ラウンドの勝者</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>プレイヤー1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>振っています…</translation>
     </message>
@@ -471,16 +484,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>得点</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>プレイヤー2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>振る！</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>プレイヤー3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -730,12 +735,28 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <source>Am Zug: %1</source>
         <translation>%1の番</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>新しいゲームは、この番が終わってから始められます。</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>ゲームのメニューは、この番が終わってから使えます。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl：2～3人で遊ぶサイコロゲームです。3個のサイコロを3回か4回振って、21を超えずに21を目指します。</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Nが同じなら、同じサイコロの目が出ます。ゲームの再現、不具合の報告、テストに使います。</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seedオプションには0～%1の整数を指定してください。</translation>
     </message>
 </context>
 </TS>

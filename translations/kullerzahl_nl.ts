@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> en </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Ronde %1 voorbij: iedereen boven 21, niemand wint.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>%n punt</numerusform>
             <numerusform>%n punten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Veel geluk bij het gooien en veel plezier met “Kullerzahl”!</translation>
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
         <translation>Kans om niet boven 21 te komen: %1</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>“Stop” zet rollende dobbelstenen stil; er rollen er nu geen.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Met “Klaar” eindigt de beurt.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Met “Klaar” eindigt de beurt, zodra er drie worpen zijn gedaan of het totaal boven 21 is.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Veel geluk bij het gooien en veel plezier met “Kullerzahl”!</translation>
         <source>%1 gilt nicht. %2</source>
         <translation>%1 telt niet. %2</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Vul de overige worpen tot en met de derde toch in en druk dan op “Klaar”</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Met “Klaar” eindigt de beurt, als er minstens drie worpen zijn ingevuld.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -456,28 +477,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn geluk beproeven. Wie boven 21 komt, ligt eruit. Winnaar is wie na 3 (of 4) worpen precies 21 heeft of, als dat niemand lukt, het dichtst bij 21 is gekomen.</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Speler 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Gooit...</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Speler 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Gooien!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Speler 3</translation>
     </message>
     <message>
         <source>Augen</source>
@@ -739,12 +744,28 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
         <source>Am Zug: %1</source>
         <translation>Aan de beurt: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Een nieuw spel kan pas beginnen als deze beurt voorbij is.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Het menu van het spel opent pas als deze beurt voorbij is.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: een dobbelspel voor twee of drie spelers. Gooi drie dobbelstenen drie of vier keer en haal 21 zonder eroverheen te gaan.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Gooit bij dezelfde N dezelfde worpen: om een spel na te spelen, voor een foutrapport of voor een test.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed verwacht een geheel getal van 0 tot en met %1.</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> i </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Koniec rundy %1: wszyscy powyżej 21, nikt nie wygrywa.</translation>
     </message>
@@ -134,6 +130,11 @@
             <numerusform>%n punkty</numerusform>
             <numerusform>%n punktów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -341,6 +342,18 @@ Powodzenia w rzucaniu i dobrej zabawy z „Kullerzahl”!</translation>
         <source>Chance, bei 21 oder darunter zu bleiben: %1</source>
         <translation>Szansa, że suma nie przekroczy 21: %1</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>„Stop” zatrzymuje toczące się kostki; teraz żadna się nie toczy.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>„Gotowe” kończy turę.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>„Gotowe” zakończy turę po trzech rzutach albo gdy suma przekroczy 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -424,6 +437,14 @@ Powodzenia w rzucaniu i dobrej zabawy z „Kullerzahl”!</translation>
         <source>%1 gilt nicht. %2</source>
         <translation>%1 się nie liczy. %2</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Mimo to wpisz pozostałe rzuty, do trzeciego włącznie, i naciśnij „Gotowe”</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>„Gotowe” kończy turę, gdy wpisane są co najmniej trzy rzuty.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -465,28 +486,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczęścia czwarty raz. Kto przekroczy 21, odpada. Wygrywa ten, kto po 3 (lub 4) rzutach ma dokładnie 21, a jeśli nikomu się to nie uda – ten, kto najbardziej zbliżył się do 21.</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Gracz 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Rzuca...</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Gracz 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Rzucaj!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Gracz 3</translation>
     </message>
     <message>
         <source>Augen</source>
@@ -748,12 +753,28 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
         <source>Am Zug: %1</source>
         <translation>Kolej: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Nową grę można zacząć dopiero po zakończeniu tej tury.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Menu gry będzie dostępne dopiero po zakończeniu tej tury.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: gra w kości dla dwóch lub trzech graczy. Rzuć trzema kostkami trzy lub cztery razy i zdobądź 21 oczek, nie przekraczając tej liczby.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Przy tym samym N daje te same rzuty kostkami: do powtórzenia gry, zgłoszenia błędu lub testu.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed wymaga liczby całkowitej od 0 do %1.</translation>
     </message>
 </context>
 </TS>

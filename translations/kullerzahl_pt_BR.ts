@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> e </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Fim da rodada %1: todos passaram de 21 e ninguém vence.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>%n ponto</numerusform>
             <numerusform>%n pontos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Boa sorte nos dados e divirta-se com o “Kullerzahl”!</translation>
         <source>Total nach %1 Würfen:</source>
         <translation>Total após %1 lançamentos:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>“Parar” faz parar os dados que estão rolando; agora nenhum dado está rolando.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>“Pronto” encerra a vez.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>“Pronto” encerra a vez depois de três lançamentos ou quando a soma passar de 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Boa sorte nos dados e divirta-se com o “Kullerzahl”!</translation>
         <source>Eingabefehler</source>
         <translation>Entrada inválida</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Mesmo assim, digite os lançamentos que faltam até o terceiro e depois pressione “Pronto”</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>“Pronto” encerra a vez quando pelo menos três lançamentos estiverem digitados.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -460,14 +481,6 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
         <translation>Vencedor da rodada</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Jogador 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Lançando...</translation>
     </message>
@@ -480,16 +493,8 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
         <translation>Pontos</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Jogador 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Lançar!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Jogador 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -739,12 +744,28 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
         <source>Am Zug: %1</source>
         <translation>Vez de %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Só é possível começar um novo jogo depois que esta vez terminar.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>O menu do jogo só abre depois que esta vez terminar.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: um jogo de dados para dois ou três jogadores. Lance três dados três ou quatro vezes e tente chegar a 21 sem passar disso.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Com o mesmo N, os dados saem sempre iguais: para repetir um jogo, relatar um erro ou fazer um teste.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed precisa de um número inteiro de 0 a %1.</translation>
     </message>
 </context>
 </TS>

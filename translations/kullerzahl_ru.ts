@@ -19,10 +19,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> и </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Раунд %1 окончен: у всех больше 21, победителя нет.</translation>
     </message>
@@ -134,6 +130,11 @@
             <numerusform>%n балла</numerusform>
             <numerusform>%n баллов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -341,6 +342,18 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Total nach %1 Würfen:</source>
         <translation>Всего после %1 бросков:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>«Стоп» останавливает катящиеся кубики; сейчас ни один не катится.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Ход завершается кнопкой «Готово».</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Ход завершается кнопкой «Готово», как только сделаны три броска или сумма больше 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -424,6 +437,14 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Eingabefehler</source>
         <translation>Ошибка ввода</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Всё равно введи остальные броски до третьего, затем нажми «Готово»</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Ход завершается кнопкой «Готово», когда введены хотя бы три броска.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -469,14 +490,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>Победитель раунда</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Игрок 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Бросает…</translation>
     </message>
@@ -489,16 +502,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>Баллы</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Игрок 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Бросай!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Игрок 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -748,12 +753,28 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <source>Am Zug: %1</source>
         <translation>Бросает: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Новая игра — только после окончания этого хода.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Меню игры — только после окончания этого хода.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: игра в кости для двух или трёх игроков. Бросай три кубика три или четыре раза и постарайся набрать 21, не превысив это число.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>При одном и том же N кубики выпадают одинаково: чтобы повторить игру, для сообщения об ошибке или для теста.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>Для --seed нужно целое число от 0 до %1.</translation>
     </message>
 </context>
 </TS>

@@ -18,10 +18,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> och </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Omgång %1 slut: alla över 21, ingen vinner.</translation>
     </message>
@@ -125,6 +121,11 @@
             <numerusform>%n poäng</numerusform>
             <numerusform>%n poäng</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -332,6 +333,18 @@ Lycka till med tärningarna och ha kul med ”Kullerzahl”!</translation>
         <source>Total nach %1 Würfen:</source>
         <translation>Totalt efter %1 kast:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>”Stopp” stoppar tärningarna medan de rullar; just nu rullar inga.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Turen avslutas med ”Klar”.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Turen avslutas med ”Klar” så snart tre kast är gjorda eller summan är över 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -415,6 +428,14 @@ Lycka till med tärningarna och ha kul med ”Kullerzahl”!</translation>
         <source>Eingabefehler</source>
         <translation>Felaktig inmatning</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Fyll ändå i resten av kasten till och med det tredje och tryck sedan på ”Klar”</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Turen avslutas med ”Klar” när minst tre kast är ifyllda.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -460,14 +481,6 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
         <translation>Omgångens vinnare</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Spelare 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Kastar...</translation>
     </message>
@@ -480,16 +493,8 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
         <translation>Poäng</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Spelare 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Kasta!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Spelare 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -739,12 +744,28 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
         <source>Am Zug: %1</source>
         <translation>Nu kastar %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Nytt spel först när den här turen är slut.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Spelets meny först när den här turen är slut.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: ett tärningsspel för två eller tre spelare. Kasta tre tärningar tre eller fyra gånger och försök nå 21 utan att gå över.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Ger samma tärningskast för samma N: för att spela ett spel igen, för en felrapport eller för ett test.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed kräver ett heltal från 0 till %1.</translation>
     </message>
 </context>
 </TS>

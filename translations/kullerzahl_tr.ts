@@ -17,10 +17,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> ve </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>%1. tur bitti: Herkes 21&apos;i aştı, kazanan yok.</translation>
     </message>
@@ -116,6 +112,11 @@
         <translation>
             <numerusform>%n puan</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -323,6 +324,18 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
         <source>Total nach %1 Würfen:</source>
         <translation>%1 atıştan sonra toplam:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>“Dur” yuvarlanan zarları durdurur; şu anda yuvarlanan zar yok.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Sıra “Bitti” düğmesiyle biter.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Sıra, üç atış yapıldığında ya da toplam 21&apos;i aştığında “Bitti” düğmesiyle biter.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -406,6 +419,14 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
         <source>Eingabefehler</source>
         <translation>Giriş hatası</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Yine de üçüncü atışa kadar kalan atışları gir, sonra “Bitti” düğmesine bas</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Sıra, en az üç atış girildiğinde “Bitti” düğmesiyle biter.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -451,14 +472,6 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
         <translation>Turun kazananı</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Oyuncu 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Atıyor...</translation>
     </message>
@@ -471,16 +484,8 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
         <translation>Puan</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Oyuncu 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Zar at!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Oyuncu 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -730,12 +735,28 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
         <source>Am Zug: %1</source>
         <translation>Sıra: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Yeni oyun ancak bu sıra bittikten sonra.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Oyunun menüsü ancak bu sıra bittikten sonra.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: iki ya da üç oyunculu bir zar oyunu. Üç zarı üç ya da dört kez at ve 21&apos;i aşmadan 21&apos;e ulaşmaya çalış.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>Aynı N ile aynı zarları atar: bir oyunu yeniden oynamak, hata bildirimi ya da test için.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed için 0 ile %1 arasında bir tam sayı gerekli.</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> та </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>Раунд %1 завершено: у всіх понад 21, переможця немає.</translation>
     </message>
@@ -134,6 +130,11 @@
             <numerusform>%n бали</numerusform>
             <numerusform>%n балів</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -341,6 +342,18 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Total nach %1 Würfen:</source>
         <translation>Разом за %1 кидки:</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>«Стоп» зупиняє кубики, що котяться; зараз жоден не котиться.</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>Хід завершує кнопка «Готово».</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>Хід завершує кнопка «Готово», щойно зроблено три кидки або сума понад 21.</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -424,6 +437,14 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Eingabefehler</source>
         <translation>Помилка введення</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>Усе одно введи решту кидків до третього, а потім натисни «Готово»</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>Хід завершує кнопка «Готово», коли введено щонайменше три кидки.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -469,14 +490,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>Переможець раунду</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>Гравець 1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Кидає...</translation>
     </message>
@@ -489,16 +502,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>Бали</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>Гравець 2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>Кидай!</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>Гравець 3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -748,12 +753,28 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <source>Am Zug: %1</source>
         <translation>Кидає: %1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Нова гра — лише після завершення цього ходу.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>Меню гри — лише після завершення цього ходу.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl: гра в кості для двох або трьох гравців. Кидай три кубики три або чотири рази й постарайся набрати 21, не перевищивши цього числа.</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>З тим самим N кубики випадають так само: щоб повторити гру, для звіту про помилку або для тесту.</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>Для --seed потрібне ціле число від 0 до %1.</translation>
     </message>
 </context>
 </TS>

@@ -17,10 +17,6 @@
 <context>
     <name>GameReport</name>
     <message>
-        <source> und </source>
-        <translation> 和 </translation>
-    </message>
-    <message>
         <source>Runde %1 vorbei: alle über 21, niemand gewinnt.</source>
         <translation>第%1轮结束：所有人都超过21，无人获胜。</translation>
     </message>
@@ -116,6 +112,11 @@
         <translation>
             <numerusform>%n分</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
@@ -323,6 +324,18 @@ Kullerzahl玩法
         <source>Total nach %1 Würfen:</source>
         <translation>%1次投掷后合计：</translation>
     </message>
+    <message>
+        <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
+        <translation>“停止”用于让滚动的骰子停下；现在没有骰子在滚动。</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“.</source>
+        <translation>按“完成”结束自己的回合。</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
+        <translation>掷满三次或总点数超过21后，即可按“完成”结束自己的回合。</translation>
+    </message>
 </context>
 <context>
     <name>TfDice2</name>
@@ -406,6 +419,14 @@ Kullerzahl玩法
         <source>Eingabefehler</source>
         <translation>输入错误</translation>
     </message>
+    <message>
+        <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
+        <translation>仍请填完到第三次为止的其余投掷，然后按“完成”</translation>
+    </message>
+    <message>
+        <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
+        <translation>至少填写三次投掷后，即可按“完成”结束自己的回合。</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -451,14 +472,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>本轮赢家</translation>
     </message>
     <message>
-        <source>Spieler 1</source>
-        <translation>玩家1</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>正在掷……</translation>
     </message>
@@ -471,16 +484,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>得分</translation>
     </message>
     <message>
-        <source>Spieler 2</source>
-        <translation>玩家2</translation>
-    </message>
-    <message>
         <source>Würfeln!</source>
         <translation>掷骰子！</translation>
-    </message>
-    <message>
-        <source>Spieler 3</source>
-        <translation>玩家3</translation>
     </message>
     <message>
         <source>&amp;Spiel</source>
@@ -730,12 +735,28 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <source>Am Zug: %1</source>
         <translation>轮到%1</translation>
     </message>
+    <message>
+        <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>本回合结束后才能开始新游戏。</translation>
+    </message>
+    <message>
+        <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
+        <translation>本回合结束后才能打开游戏菜单。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Kullerzahl: ein Würfelspiel für zwei oder drei Spieler. Drei Würfel drei- oder viermal werfen und 21 erreichen, ohne darüber zu kommen.</source>
         <translation>Kullerzahl：适合两到三人的骰子游戏。将三颗骰子掷三次或四次，争取达到21，但不能超过。</translation>
+    </message>
+    <message>
+        <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
+        <translation>N相同时掷出的骰子也相同：可用于重玩一局游戏、报告错误或进行测试。</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
+        <translation>--seed需要0到%1之间的整数。</translation>
     </message>
 </context>
 </TS>
