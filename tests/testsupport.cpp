@@ -147,6 +147,23 @@ void ScriptedTurns::takeTurn(const Game &game)
     Q_EMIT turnEnded(sheet);
 }
 
+bool captionFits(const QLabel *label)
+{
+    const QRect room = label->contentsRect().adjusted(std::max(label->indent(), 0), 0, 0, 0);
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)), flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+QHash<QString, QRect> places(const QWidget *window)
+{
+    QHash<QString, QRect> found;
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+            found.insert(control->objectName(), QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+    return found;
+}
+
 void addLanguageRows()
 {
     QTest::addColumn<QString>("language");

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
+#include <QRect>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -133,6 +135,12 @@ private:
     std::deque<ThrowSheet> m_sheets;
     std::vector<int> m_seats;
 };
+
+// Whether a label's text, laid out as the label lays it out, fits the label.
+bool captionFits(const QLabel *label);
+
+// Where each named control lies in window.
+QHash<QString, QRect> places(const QWidget *window);
 
 // One row for each language the game speaks, in a column "language" (for a test's _data()).
 void addLanguageRows();

@@ -21,25 +21,6 @@
 Q_DECLARE_METATYPE(Pips)
 
 namespace {
-// Whether a caption's text, laid out as the label lays it out, fits the label.
-bool captionFits(const QLabel *label)
-{
-    const QRect room = label->contentsRect();
-    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    const QRect needed = label->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)), flags, label->text());
-    return needed.width() <= room.width() && needed.height() <= room.height();
-}
-
-// Where each named control lies in window.
-QHash<QString, QRect> places(const QWidget *window)
-{
-    QHash<QString, QRect> found;
-    for (const QWidget *control : window->findChildren<QWidget *>())
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
-            found.insert(control->objectName(), QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
-    return found;
-}
-
 void enlarge(QWidget *widget, int scale)
 {
     QFont font = widget->font();
