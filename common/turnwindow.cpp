@@ -143,15 +143,16 @@ void TurnWindow::placeOnScreen()
     // into the monitor's area where that place would put a part of it off the screen.
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     QPoint place = kDesignPlace;
+    QScreen *monitor = owner ? monitorOf(owner) : screen();
     if (owner) {
-        if (monitorOf(owner) && monitorOf(owner) != screen())
-            setScreen(monitorOf(owner));
+        if (monitor && monitor != screen())
+            setScreen(monitor);
         place = owner->frameGeometry().topLeft() + (kDesignPlace - kOwnerDesignPlace);
     }
     // Before the first showing, the table's frame is the best guess of this window's.
     const QMargins frame = owner ? frameMargins(owner) : frameMargins(this);
     const QRect design(place - QPoint(frame.left(), frame.top()), size().grownBy(frame));
-    const QRect framed = fitFrame(design, availableArea(owner ? monitorOf(owner) : screen()));
+    const QRect framed = fitFrame(design, availableArea(monitor));
     setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
@@ -196,8 +197,7 @@ void TurnWindow::answerTheTablesKeys()
         connect(shortcut, &QShortcut::activatedAmbiguously, this, action);
     };
     onKey(QKeySequence::HelpContents, [this] { Q_EMIT helpRequested(); });
-    const QKeySequence quitKey(QKeySequence::Quit);
-    onKey(quitKey.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKey, [this] { Q_EMIT quitRequested(); });
+    onKey(quitKey(), [this] { Q_EMIT quitRequested(); });
     onKey(QKeySequence::New, [this] { tell(tr("Ein neues Spiel erst, wenn dieser Zug zu Ende ist.")); });
     onKey(QKeySequence(Qt::Key_F10), [this] { tell(tr("Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.")); });
 }

@@ -3,9 +3,18 @@
 #include "throwsheet.h"
 
 #include <QDialog>
+#include <QKeySequence>
 
 class QAbstractButton;
 #include <QStringList>
+
+// The desktop's key for Quit, on the table and in the dice windows alike: not every platform
+// theme names one, and Ctrl+Q is the desktops' common one.
+inline QKeySequence quitKey()
+{
+    const QKeySequence quit(QKeySequence::Quit);
+    return quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit;
+}
 
 // A window for one seat's turn, modal to the table only: it is left only through its own
 // "Fertig" (Escape, the window manager's close and shortcuts are refused), and it starts afresh

@@ -330,9 +330,7 @@ void TfKuz::connectHandlers()
     };
     // The desktop's own keys for these commands, shown in the menus.
     ui->mGameNew->setShortcut(QKeySequence::New);
-    // Not every platform theme names a key for Quit; Ctrl+Q is the desktops' common one.
-    const QKeySequence quit(QKeySequence::Quit);
-    ui->mGameExit->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
+    ui->mGameExit->setShortcut(quitKey());
     ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
     // F10 opens the menu bar at its first menu, as on GNOME: a key without a modifier, which a
     // screen reader's replay of keys cannot spoil as it can an Alt chord.
