@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 const QString kTranslations = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("kullerzahl_");
@@ -48,9 +50,22 @@ QString languageFor(const QStringList &uiLanguages, const QStringList &spoken)
     return sourceLanguage;
 }
 
+QLocale numbersLocale(const QString &language, const QLocale &system)
+{
+    const QLocale usual(language);
+    const auto westernDigits = [](const QLocale &locale) { return locale.zeroDigit() == QLatin1String("0"); };
+    if (westernDigits(usual))
+        return usual;
+    if (system.language() == usual.language() && westernDigits(system))
+        return system;
+    const QList<QLocale> regions = QLocale::matchingLocales(usual.language(), usual.script(), QLocale::AnyTerritory);
+    const auto region = std::find_if(regions.begin(), regions.end(), westernDigits);
+    return region != regions.end() ? *region : usual;
+}
+
 void installGameTranslation(QCoreApplication &app, const QString &language)
 {
-    QLocale::setDefault(QLocale(language));
+    QLocale::setDefault(numbersLocale(language));
     // German needs its file only for its plural forms, which may be missing.
     auto *game = new QTranslator(&app);
     if (game->load(kTranslations + QLatin1Char('/') + kPrefix + language + QStringLiteral(".qm")))

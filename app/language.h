@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@ QStringList gameLanguages();
 // taking kullerzahl_pt_BR before kullerzahl_pt; then a translation for another region of one of
 // them ("pt-PT" takes pt_BR); German where none is.
 QString languageFor(const QStringList &uiLanguages, const QStringList &spoken = gameLanguages());
+
+// The locale for language's numbers and dates. Pips are typed and shown with the digits 0 to 9
+// and counts written with them, so a language whose usual region writes other digits (Arabic)
+// takes the person's own region where that writes 0 to 9, or another region that does.
+QLocale numbersLocale(const QString &language, const QLocale &system = QLocale::system());
 
 // Makes app speak language: the game's translation and the default locale for numbers and dates.
 void installGameTranslation(QCoreApplication &app, const QString &language);

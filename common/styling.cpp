@@ -6,8 +6,12 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -150,6 +154,15 @@ void setFrameColour(QWidget *frame, const QColor &colour, const QColor &backgrou
 QColor cream()
 {
     return {255, 251, 240};
+}
+
+void alignWithWindow(QPlainTextEdit *text)
+{
+    QTextOption option = text->document()->defaultTextOption();
+    option.setTextDirection(text->layoutDirection());
+    // A plain text's lines take the alignment as it is, without mirroring it.
+    option.setAlignment(QStyle::visualAlignment(text->layoutDirection(), Qt::AlignLeft));
+    text->document()->setDefaultTextOption(option);
 }
 
 void removeTitleBarButtons(QWidget *window)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QColor;
+class QPlainTextEdit;
 class QWidget;
 
 // Fonts are given in pixels, as the layouts were drawn.
@@ -29,6 +30,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 
 // A cream background, as on the rules panel and the entry hint.
 QColor cream();
+
+// Lays a plain text's lines out in its widget's direction: a text panel otherwise starts every
+// line at the left, also in a mirrored window.
+void alignWithWindow(QPlainTextEdit *text);
 
 // A window whose title bar has no buttons at all.
 void removeTitleBarButtons(QWidget *window);

@@ -44,6 +44,7 @@ void TfDice2::applyLooks()
     setPixelFont(this, 18);
     setPixelFont(ui->StaticText1, 17, true);
     setBackground(ui->edHelp, cream());
+    alignWithWindow(ui->edHelp);
     setPixelFont(ui->laRefused, 15);
     setPixelFont(ui->edTotal, 20, true);
     setPixelFont(ui->laLeft, 16);

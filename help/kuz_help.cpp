@@ -76,6 +76,7 @@ void TfHelp::FormCreate()
     // Its caption is the table's; a screen reader is told which window this is.
     setAccessibleName(tr("Kullerzahl – Hilfe"));
     ui->Memo1->setAccessibleName(tr("Anleitung"));
+    alignWithWindow(ui->Memo1);
     // A cursor that the keys move through the manual, line by line, which a screen reader
     // follows; still read-only.
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

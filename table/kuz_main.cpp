@@ -157,6 +157,7 @@ void TfKuz::applyLooks()
     setTitleColour(ui->StaticText1, kTitleBlue, palette().color(QPalette::Window));
     setBackground(ui->Memo1, cream());
     ui->Memo1->setAccessibleName(tr("Spielregeln"));
+    alignWithWindow(ui->Memo1);
     // Tab visits the roll buttons in the order of play, then each seat's boxes.
     QList<QWidget *> tabOrder{rollButton(2), rollButton(3), rollButton(1)};
     for (int seat = 1; seat <= 3; ++seat) {

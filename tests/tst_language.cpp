@@ -12,6 +12,7 @@
 #include "kuz_main.h"
 #include "language.h"
 #include "testsupport.h"
+#include "throwsheet.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -141,7 +144,7 @@ const QList<Speech> &speeches()
         {"he", "שחקן %1", {"נקודה אחת", "2 נקודות", "5 נקודות", "22 נקודות"},
          {"נקודה אחת", "2 נקודות", "5 נקודות", "22 נקודות"}, "38%"},
         {"ar", "اللاعب %1", {"نقطة واحدة", "نقطتان", "5 نقاط", "22 نقطة"}, {"نقطة واحدة", "نقطتان", "5 نقاط", "22 نقطة"},
-         "٣٨٪"},
+         "38%"},
     };
     return all;
 }
@@ -234,6 +237,10 @@ private Q_SLOTS:
     void everyWindowSpeaksOneLanguage();
     void countsFollowTheLanguage_data();
     void countsFollowTheLanguage();
+    void numbersFollowTheDesktopsRegion_data();
+    void numbersFollowTheDesktopsRegion();
+    void textPanelsStartOnTheLanguagesSide_data();
+    void textPanelsStartOnTheLanguagesSide();
     void defaultSeatNamesFollowTheNameRule_data();
     void defaultSeatNamesFollowTheNameRule();
     void manualKeepsItsLayout_data();
@@ -532,6 +539,77 @@ void TestLanguage::countsFollowTheLanguage()
     QCOMPARE(saidPips, pips);
     QCOMPARE(saidPoints, points);
     QCOMPARE(percentInWords(38), percent);
+    // Typed pips and %n counts are 0 to 9, so every other number is too (Arabic mixed them).
+    ThrowSheet sheet;
+    sheet.dice[0] = {5, 6, 3};
+    sheet.total = 14;
+    const QString told = throwInWords(1, sheet) + percentInWords(38) + pointsInWords(22);
+    for (const QChar c : told)
+        QVERIFY2(!c.isDigit() || (c >= QLatin1Char('0') && c <= QLatin1Char('9')), qPrintable(told));
+}
+
+void TestLanguage::textPanelsStartOnTheLanguagesSide_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromTheRight");
+    QTest::newRow("de") << "de" << false;
+    QTest::newRow("he") << "he" << true;
+    QTest::newRow("ar") << "ar" << true;
+}
+
+void TestLanguage::textPanelsStartOnTheLanguagesSide()
+{
+    // The rules and the manual: a short line stands at the side where the language starts its
+    // lines (it stood at the left in the mirrored Arabic table).
+    QFETCH(QString, language);
+    QFETCH(bool, fromTheRight);
+    speak(language);
+    item("mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.fHelp.get()));
+    for (QWidget *window : {static_cast<QWidget *>(table()), static_cast<QWidget *>(windows.fHelp.get())}) {
+        auto *text = control<QPlainTextEdit>(window, "Memo1");
+        int shortLines = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            if (!layout || layout->lineCount() == 0 || block.text().trimmed().isEmpty())
+                continue;
+            const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+            const QRectF used = line.naturalTextRect();
+            if (used.width() > line.width() - 40)
+                continue;
+            ++shortLines;
+            const qreal leftGap = used.left() - line.x();
+            const qreal rightGap = line.x() + line.width() - used.right();
+            QVERIFY2(fromTheRight ? leftGap > rightGap : rightGap > leftGap, qPrintable(block.text()));
+        }
+        QVERIFY2(shortLines > 0, window->objectName().toLatin1());
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestLanguage::numbersFollowTheDesktopsRegion_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("locale"); // empty: any region of the language that writes 0 to 9
+    QTest::newRow("German") << "de" << "de_AT" << "de_DE";
+    QTest::newRow("German on an Arabic desktop") << "de" << "ar_EG" << "de_DE";
+    QTest::newRow("Hebrew") << "he" << "he_IL" << "he_IL";
+    QTest::newRow("Arabic, Morocco") << "ar" << "ar_MA" << "ar_MA";
+    QTest::newRow("Arabic, Egypt") << "ar" << "ar_EG" << "";
+    QTest::newRow("Arabic on a French desktop") << "ar" << "fr_FR" << "";
+}
+
+void TestLanguage::numbersFollowTheDesktopsRegion()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, system);
+    QFETCH(QString, locale);
+    const QLocale chosen = numbersLocale(language, QLocale(system));
+    QCOMPARE(chosen.language(), QLocale(language).language());
+    QCOMPARE(chosen.zeroDigit(), QStringLiteral("0"));
+    if (!locale.isEmpty())
+        QCOMPARE(chosen.name(), locale);
 }
 
 void TestLanguage::defaultSeatNamesFollowTheNameRule_data()

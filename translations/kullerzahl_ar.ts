@@ -145,7 +145,7 @@
     <message>
         <source>%1&#xa0;%</source>
         <extracomment>A whole percent; German puts a (non-breaking) space before the sign, English none.</extracomment>
-        <translation>%1٪</translation>
+        <translation>%1%</translation>
     </message>
     <message numerus="yes">
         <source>%n Punkte</source>

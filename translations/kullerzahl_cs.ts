@@ -344,7 +344,7 @@ Hodně štěstí při házení a hodně zábavy se hrou „Kullerzahl“!</trans
     </message>
     <message>
         <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
-        <translation>„Stop“ zastaví kutálející se kostky; teď se žádné nekutálejí.</translation>
+        <translation>Tlačítko „Stop“ zastaví kutálející se kostky; teď se ale žádné nekutálejí.</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“.</source>
@@ -770,7 +770,7 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
     </message>
     <message>
         <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
-        <translation>Se stejným N padnou vždy stejné hody: k zopakování hry, k hlášení chyby nebo k testu.</translation>
+        <translation>Se stejným N padnou kostky vždy stejně: k zopakování hry, k hlášení chyby nebo k testu.</translation>
     </message>
     <message>
         <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>

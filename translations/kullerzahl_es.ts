@@ -430,7 +430,7 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
     </message>
     <message>
         <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
-        <translation>Escribe igualmente las tiradas que faltan hasta la tercera y luego pulsa «Listo»</translation>
+        <translation>Aun así, escribe las tiradas que faltan hasta la tercera y luego pulsa «Listo»</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
@@ -750,7 +750,7 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     </message>
     <message>
         <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>El menú de la partida no se abre hasta que termine este turno.</translation>
+        <translation>El menú del juego no se abre hasta que termine este turno.</translation>
     </message>
 </context>
 <context>

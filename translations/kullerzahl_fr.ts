@@ -339,11 +339,11 @@ Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“.</source>
-        <translation>Le tour se termine par «&#xa0;Terminé&#xa0;».</translation>
+        <translation>«&#xa0;Terminé&#xa0;» met fin au tour.</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
-        <translation>Le tour se termine par «&#xa0;Terminé&#xa0;» dès que trois lancers sont faits ou que le total dépasse 21.</translation>
+        <translation>«&#xa0;Terminé&#xa0;» met fin au tour dès que trois lancers sont faits ou que le total dépasse 21.</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@ Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
-        <translation>Le tour se termine par «&#xa0;Terminé&#xa0;» quand au moins trois lancers sont saisis.</translation>
+        <translation>«&#xa0;Terminé&#xa0;» met fin au tour dès qu&apos;au moins trois lancers sont saisis.</translation>
     </message>
 </context>
 <context>
@@ -750,7 +750,7 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     </message>
     <message>
         <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Le menu de la partie ne s&apos;ouvre qu&apos;à la fin de ce tour.</translation>
+        <translation>Le menu du jeu ne s&apos;ouvre qu&apos;à la fin de ce tour.</translation>
     </message>
 </context>
 <context>

@@ -765,7 +765,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
-        <translation>האפשרות &#x200e;--seed צריכה מספר שלם מ־0 עד %1.</translation>
+        <translation>האפשרות &#x200e;--seed דורשת מספר שלם מ־0 עד %1.</translation>
     </message>
 </context>
 </TS>

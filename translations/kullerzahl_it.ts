@@ -343,7 +343,7 @@ Buona fortuna con i dadi e buon divertimento con «Kullerzahl»!</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
-        <translation>Il turno termina con «Fatto» non appena ci sono tre lanci o il totale supera 21.</translation>
+        <translation>Il turno termina con «Fatto» non appena sono stati fatti tre lanci o il totale supera 21.</translation>
     </message>
 </context>
 <context>
@@ -750,7 +750,7 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     </message>
     <message>
         <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Il menu della partita si apre solo alla fine di questo turno.</translation>
+        <translation>Il menu del gioco si apre solo alla fine di questo turno.</translation>
     </message>
 </context>
 <context>

@@ -750,7 +750,7 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
     </message>
     <message>
         <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Het menu van het spel opent pas als deze beurt voorbij is.</translation>
+        <translation>Het menu van het spel gaat pas open als deze beurt voorbij is.</translation>
     </message>
 </context>
 <context>

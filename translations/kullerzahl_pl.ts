@@ -770,7 +770,7 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     </message>
     <message>
         <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
-        <translation>Przy tym samym N daje te same rzuty kostkami: do powtórzenia gry, zgłoszenia błędu lub testu.</translation>
+        <translation>Przy tym samym N kostki wypadają tak samo: do powtórzenia gry, zgłoszenia błędu lub testu.</translation>
     </message>
     <message>
         <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>

@@ -746,11 +746,11 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
     </message>
     <message>
         <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Só é possível começar um novo jogo depois que esta vez terminar.</translation>
+        <translation>Só é possível começar um novo jogo depois que a vez atual terminar.</translation>
     </message>
     <message>
         <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>O menu do jogo só abre depois que esta vez terminar.</translation>
+        <translation>O menu do jogo só se abre depois que a vez atual terminar.</translation>
     </message>
 </context>
 <context>

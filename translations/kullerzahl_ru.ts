@@ -344,7 +344,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
     <message>
         <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
-        <translation>«Стоп» останавливает катящиеся кубики; сейчас ни один не катится.</translation>
+        <translation>Кнопка «Стоп» останавливает катящиеся кубики; сейчас ни один не катится.</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“.</source>
@@ -352,7 +352,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
-        <translation>Ход завершается кнопкой «Готово», как только сделаны три броска или сумма больше 21.</translation>
+        <translation>Ход завершается кнопкой «Готово», когда сделаны три броска или сумма больше 21.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
     <message>
         <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
-        <translation>Всё равно введи остальные броски до третьего, затем нажми «Готово»</translation>
+        <translation>Всё равно введи остальные броски вплоть до третьего, затем нажми «Готово»</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
@@ -770,7 +770,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
-        <translation>При одном и том же N кубики выпадают одинаково: чтобы повторить игру, для сообщения об ошибке или для теста.</translation>
+        <translation>При одном и том же N кубики выпадают одинаково: для повтора игры, для сообщения об ошибке или для теста.</translation>
     </message>
     <message>
         <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>

@@ -326,7 +326,7 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
     </message>
     <message>
         <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
-        <translation>“Dur” yuvarlanan zarları durdurur; şu anda yuvarlanan zar yok.</translation>
+        <translation>“Dur” düğmesi yuvarlanan zarları durdurur; şu anda hiçbir zar yuvarlanmıyor.</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“.</source>
@@ -421,7 +421,7 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
     </message>
     <message>
         <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
-        <translation>Yine de üçüncü atışa kadar kalan atışları gir, sonra “Bitti” düğmesine bas</translation>
+        <translation>Yine de üçüncü atış dahil kalan atışları gir, sonra “Bitti” düğmesine bas</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
@@ -737,11 +737,11 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
     </message>
     <message>
         <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Yeni oyun ancak bu sıra bittikten sonra.</translation>
+        <translation>Yeni oyun ancak bu sıra bittikten sonra başlatılabilir.</translation>
     </message>
     <message>
         <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Oyunun menüsü ancak bu sıra bittikten sonra.</translation>
+        <translation>Oyunun menüsü ancak bu sıra bittikten sonra açılabilir.</translation>
     </message>
 </context>
 <context>
@@ -752,7 +752,7 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
     </message>
     <message>
         <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
-        <translation>Aynı N ile aynı zarları atar: bir oyunu yeniden oynamak, hata bildirimi ya da test için.</translation>
+        <translation>Aynı N ile zarlar hep aynı gelir: bir oyunu yeniden oynamak, bir hatayı bildirmek ya da test etmek için.</translation>
     </message>
     <message>
         <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>

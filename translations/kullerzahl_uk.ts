@@ -344,7 +344,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
     <message>
         <source>„Stopp“ hält rollende Würfel an; gerade rollen keine.</source>
-        <translation>«Стоп» зупиняє кубики, що котяться; зараз жоден не котиться.</translation>
+        <translation>Кнопка «Стоп» зупиняє кубики, що котяться; зараз жоден не котиться.</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“.</source>
@@ -352,7 +352,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
-        <translation>Хід завершує кнопка «Готово», щойно зроблено три кидки або сума понад 21.</translation>
+        <translation>Хід завершує кнопка «Готово», коли зроблено три кидки або сума перевищує 21.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
     <message>
         <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
-        <translation>Усе одно введи решту кидків до третього, а потім натисни «Готово»</translation>
+        <translation>Усе одно введи решту кидків до третього включно, а потім натисни «Готово»</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
@@ -770,7 +770,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Wirft bei gleichem N dieselben Würfel: um ein Spiel nachzuspielen, für eine Fehlermeldung oder einen Test.</source>
-        <translation>З тим самим N кубики випадають так само: щоб повторити гру, для звіту про помилку або для тесту.</translation>
+        <translation>З тим самим N кубики щоразу випадають однаково: для повтору гри, для звіту про помилку або для тесту.</translation>
     </message>
     <message>
         <source>--seed braucht eine ganze Zahl von 0 bis %1.</source>
