@@ -1,6 +1,7 @@
 #include "kuz_main.h"
 #include "ui_kuz_main.h"
 
+#include "blockedclose.h"
 #include "errorreport.h"
 #include "gamereport.h"
 #include "kuz_dice.h"
@@ -152,6 +153,8 @@ void TfKuz::applyLooks()
         }
     });
     new ScreenFit(this, [this] { fitToScreen(); });
+    // The close box ends the game at any moment, as the Quit key does, also during a turn.
+    m_blockedClose = std::make_unique<BlockedCloseRequests>(this, guardedSlot(this, &TfKuz::mGameExitClick));
 
     setPixelFont(ui->StaticText1, 23, true);
     setTitleColour(ui->StaticText1, kTitleBlue, palette().color(QPalette::Window));

@@ -20,6 +20,7 @@ class TurnSource;
 namespace Ui {
 class TfKuz;
 }
+class BlockedCloseRequests;
 
 // The game table: shows the game (seats, throws, round sums, points, settings) and hands it
 // what the players do. It drives the dice windows and the help window; they never call it.
@@ -98,6 +99,7 @@ private:
     QPushButton *rollButton(int seat) const;
 
     std::unique_ptr<Ui::TfKuz> ui;
+    std::unique_ptr<BlockedCloseRequests> m_blockedClose;
     Game m_game;
     TurnSource *m_windowTurns = nullptr;
     TurnSource *m_turns = nullptr;

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void helpWindowMayBeCoveredByTheTable();
     void diceWindowsOpenAtTheSamePlace_data();
     void diceWindowsOpenAtTheSamePlace();
+    void closeBoxEndsTheGameDuringATurn();
 
 private:
 };
@@ -168,4 +169,20 @@ void TestDesktop::diceWindowsOpenAtTheSamePlace()
 }
 
 QTEST_MAIN(TestDesktop)
+void TestDesktop::closeBoxEndsTheGameDuringATurn()
+{
+    // The window manager's close request for the table (its close box, a task bar's "Close")
+    // ends the game also while a dice window blocks the table, as the Quit key does.
+    bool closed = false;
+    whenModal<TfDice>([&](TfDice *dice) {
+        QVERIFY(QTest::qWaitForWindowActive(dice));
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), windowId(table())});
+        closed = QTest::qWaitFor([this] { return !table()->isVisible(); }, 5000);
+    });
+    roll(2)->click();
+    QVERIFY(waitForModalActions());
+    QVERIFY(closed);
+}
+
 #include "tst_desktop.moc"
+
