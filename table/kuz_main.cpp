@@ -105,7 +105,8 @@ void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
     // (which stores nothing, so nothing is lost), and what a dice window says of a key it does
     // not take stands on the status line.
     for (TurnWindow *window : std::initializer_list<TurnWindow *>{dice, dice2}) {
-        connect(window, &TurnWindow::helpRequested, this, guardedSlot(this, &TfKuz::mHelpHelpClick));
+        // F1 there shows the help, also where it stands forgotten behind the table.
+        connect(window, &TurnWindow::helpRequested, this, guardedSlot(this, &TfKuz::showHelp));
         connect(window, &TurnWindow::quitRequested, this, guardedSlot(this, &TfKuz::mGameExitClick));
         connect(window, &TurnWindow::told, laStatus, &QLabel::setText);
     }
@@ -686,6 +687,12 @@ void TfKuz::mHelpHelpClick()
         fHelp->close();
         return;
     }
+    showHelp();
+}
+
+void TfKuz::showHelp()
+{
+    Q_ASSERT(fHelp);
     fHelp->show();
     fHelp->raise();
     fHelp->activateWindow();

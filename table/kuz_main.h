@@ -61,7 +61,8 @@ private:
     // Ends the editing of a name box that has the focus, checking its name.
     void finishNameEditing();
 
-    void mHelpHelpClick();
+    void mHelpHelpClick(); // shows or hides the help
+    void showHelp();       // brings it forward, shown or not
     void mHelpAboutClick();
 
     void connectHandlers();

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void tableKeysAnswerInADiceWindow_data();
     void tableKeysAnswerInADiceWindow();
     void quitKeyEndsTheGameDuringATurn();
+    void helpIsReadDuringATurn_data();
     void helpIsReadDuringATurn();
     void diceChoiceAnswersEveryKey();
     void stopBetweenThrowsSaysWhy();
@@ -119,11 +120,26 @@ void TestTurnKeys::quitKeyEndsTheGameDuringATurn()
     QVERIFY(!open);
 }
 
+void TestTurnKeys::helpIsReadDuringATurn_data()
+{
+    QTest::addColumn<bool>("openBefore");
+    QTest::newRow("help closed") << false;
+    QTest::newRow("help open behind the table") << true;
+}
+
 void TestTurnKeys::helpIsReadDuringATurn()
 {
-    // F1 in the dice window shows the help, which takes keys while the turn goes on; the table
-    // stays blocked until the turn ends, and F1 in the help gives the turn back.
+    // F1 in the dice window shows the help, also when it was left open behind the table (it
+    // hid it then), which takes keys while the turn goes on; the table stays blocked until the
+    // turn ends, and F1 in the help gives the turn back.
+    QFETCH(bool, openBefore);
     TfHelp *help = windows.fHelp.get();
+    if (openBefore) {
+        item("mHelpHelp")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        table()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table()));
+    }
     bool shown = false;
     bool scrolled = false;
     bool tableBlocked = false;
@@ -131,7 +147,7 @@ void TestTurnKeys::helpIsReadDuringATurn()
     whenModal<TfDice>([&](TfDice *dice) {
         QVERIFY(QTest::qWaitForWindowActive(dice));
         pressIn(dice, QKeySequence(Qt::Key_F1));
-        shown = help->isVisible();
+        shown = help->isVisible() && QTest::qWaitForWindowActive(help);
         help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
         auto *manual = control<QPlainTextEdit>(help, "Memo1");
