@@ -53,8 +53,11 @@ QString roundInWords(const Game &game, const RoundResult &round)
     }
     if (!bust.isEmpty())
         parts << QCoreApplication::translate("GameReport", "Über 21: %1.").arg(joined(bust));
-    parts << QCoreApplication::translate("GameReport", "Punkte: %1.").arg(points.join(QStringLiteral(", ")));
-    return parts.join(QLatin1Char(' '));
+    parts << QCoreApplication::translate("GameReport", "Punkte: %1.").arg(listInWords(points));
+    QString said;
+    for (const QString &part : std::as_const(parts))
+        said = said.isEmpty() ? part : followedBy(said, part);
+    return said;
 }
 
 // A finished turn: "Anna: 24 Augen, über 21 (5, 6, 3; 4, 6)." With 21 after two throws, why a
@@ -66,7 +69,7 @@ QString turnInWords(const Game &game, int seat)
     QString said = QCoreApplication::translate("GameReport", "%1: %2 (%3).")
                        .arg(nameOf(game, seat), sumInWords(state), throwsInWords(sheet));
     if (thirdThrowWasForced(sheet.dice))
-        said += QLatin1Char(' ') + QCoreApplication::translate("GameReport", "Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein.");
+        said = followedBy(said, QCoreApplication::translate("GameReport", "Nach zwei Würfen genau 21: Ein dritter Wurf musste noch sein."));
     return said;
 }
 
@@ -113,22 +116,21 @@ QString gameStatus(const Game &game, const QString &buttonCaption)
     // The turn that closed a round is told with the round's result.
     if (const auto &round = game.lastRound()) {
         const int closing = game.previousSeat();
-        const QString turn = closing != 0 && game.sheet(closing) ? turnInWords(game, closing) + QLatin1Char(' ') : QString();
-        return turn + roundInWords(game, *round) + QLatin1Char(' ') + prompt;
+        const QString result = followedBy(roundInWords(game, *round), prompt);
+        return closing != 0 && game.sheet(closing) ? followedBy(turnInWords(game, closing), result) : result;
     }
     const QString round = QCoreApplication::translate("GameReport", "Runde %1:").arg(game.round());
     const int previous = game.previousSeat();
     if (previous == 0 || !game.sheet(previous))
-        return round + QLatin1Char(' ') + prompt;
-    return round + QLatin1Char(' ') + turnInWords(game, previous) + QLatin1Char(' ') + prompt;
+        return followedBy(round, prompt);
+    return followedBy(round, followedBy(turnInWords(game, previous), prompt));
 }
 
 QString gamePrompt(const Game &game, const QString &buttonCaption)
 {
     if (game.lastRound())
         return turnPrompt(game, buttonCaption);
-    return QCoreApplication::translate("GameReport", "Runde %1:").arg(game.round()) + QLatin1Char(' ')
-           + turnPrompt(game, buttonCaption);
+    return followedBy(QCoreApplication::translate("GameReport", "Runde %1:").arg(game.round()), turnPrompt(game, buttonCaption));
 }
 
 QString throwInWords(int throwNo, const ThrowSheet &sheet)
@@ -143,7 +145,7 @@ QString throwInWords(int throwNo, const ThrowSheet &sheet)
     }
     return QCoreApplication::translate("GameReport", "%1. Wurf: %2 = %3; zusammen %4; %5")
         .arg(throwNo)
-        .arg(faces.join(QStringLiteral(", ")))
+        .arg(listInWords(faces))
         .arg(QLocale().toString(sum), QLocale().toString(sheet.total),
              standingInWords(totalState(sheet.total, throwNo)));
 }
@@ -157,9 +159,14 @@ QString throwsInWords(const ThrowSheet &sheet)
             if (pips != 0)
                 faces << QLocale().toString(pips);
         if (!faces.isEmpty())
-            throws << faces.join(QStringLiteral(", "));
+            throws << listInWords(faces);
     }
-    return throws.join(QStringLiteral("; "));
+    QString said;
+    for (const QString &faces : std::as_const(throws))
+        said = said.isEmpty() ? faces
+                              : QCoreApplication::translate("GameReport", "%1; %2", "the throws of a turn, one after another: 5, 6, 3; 4, 6")
+                                    .arg(said, faces);
+    return said;
 }
 
 QString percentInWords(int percent)
@@ -171,6 +178,23 @@ QString percentInWords(int percent)
 QString pointsInWords(int points)
 {
     return QCoreApplication::translate("GameReport", "%n Punkte", nullptr, points);
+}
+
+QString followedBy(const QString &first, const QString &second)
+{
+    return QCoreApplication::translate("GameReport", "%1 %2",
+                                       "two parts of a text, each closed by its own mark (a full stop, a colon)")
+        .arg(first, second);
+}
+
+QString listInWords(const QStringList &items)
+{
+    QString said;
+    for (const QString &item : items)
+        said = said.isEmpty() ? item
+                              : QCoreApplication::translate("GameReport", "%1, %2", "items of a list, one after another: the faces of a throw, each player's points")
+                                    .arg(said, item);
+    return said;
 }
 
 QString sentences(const QStringList &parts)

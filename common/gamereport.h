@@ -35,6 +35,13 @@ QString percentInWords(int percent);
 // Points in words: "1 Punkt", "3 Punkte".
 QString pointsInWords(int points);
 
+// Two parts of a text one after another, each closed by its own mark (a full stop, a colon): a
+// space between them, none after Chinese and Japanese marks.
+QString followedBy(const QString &first, const QString &second);
+
+// Items of a list one after another, as the language writes them: "5, 6, 3".
+QString listInWords(const QStringList &items);
+
 // Sentences said one after another: "2. Wurf: … noch 3 bis 21. Chance, …".
 QString sentences(const QStringList &parts);
 

@@ -192,10 +192,6 @@ void TfDice::showChances()
 
 void TfDice::btRollClick()
 {
-    // Thrown with Return from the dice choice: the focus goes where a press of "Würfeln" leaves
-    // it, not to "Fertig" on its way out of a choice that takes none while the dice roll.
-    if (focusWidget() && qobject_cast<QRadioButton *>(focusWidget()))
-        ui->btRoll->setFocus(Qt::OtherFocusReason);
     if (m_throw.press()) {
         bPictureReported = false;
         tiRoll->start();

@@ -51,8 +51,12 @@ struct TurnOutlook
     bool mayThrow() const { return state.kind != TotalState::Kind::Over && throwsEnded < kMaxThrows; }
     // The turn may end: after three throws, or at once over 21.
     bool mayFinish() const { return state.kind == TotalState::Kind::Over || throwsEnded >= kRequiredThrows; }
-    // The chances of a next throw are shown: it may follow, and it can stay at 21 or under.
-    bool showsChances() const { return throwsEnded > 0 && mayThrow() && state.kind == TotalState::Kind::Below; }
+    // The chances of a next throw are shown where one may follow by choice: at 21 before a fourth
+    // throw they are nought, which is worth knowing; a third throw due at 21 leaves no choice.
+    bool showsChances() const
+    {
+        return throwsEnded > 0 && mayThrow() && state.kind != TotalState::Kind::ThrowStillDue;
+    }
 };
 
 // The outlook of a turn with total after throwsEnded throws.

@@ -283,10 +283,10 @@ QString TfKuz::explanation(const QAction *item) const
             tr("Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen."),
             tr("Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen."),
         };
-        QString text = rules[at(mode)] + QLatin1Char(' ') + tr("Wer über 21 kommt, bekommt nie einen Punkt.");
+        QString text = followedBy(rules[at(mode)], tr("Wer über 21 kommt, bekommt nie einen Punkt."));
         // A rule that needs three seats says so while it is greyed.
         if (!m_game.scoringModeAvailable(mode))
-            text += QLatin1Char(' ') + tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.");
+            text = followedBy(text, tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen."));
         return text;
     }
     return {};
@@ -441,7 +441,7 @@ void TfKuz::mGameNewClick()
 
 QString TfKuz::newGameInWords() const
 {
-    return tr("Neues Spiel.") + QLatin1Char(' ') + gameStatus(m_game, rollCaption(m_game.currentSeat()));
+    return followedBy(tr("Neues Spiel."), gameStatus(m_game, rollCaption(m_game.currentSeat())));
 }
 
 QString TfKuz::settingInWords(const QAction *item) const
@@ -464,7 +464,7 @@ QString TfKuz::settingInWords(const QAction *item) const
                 group = captionInWords(menu->title());
         said = tr("%1: „%2“.").arg(group, name);
     }
-    return said + QLatin1Char(' ') + explanation(item);
+    return followedBy(said, explanation(item));
 }
 
 void TfKuz::confirmSetting(const QString &words)
@@ -604,7 +604,7 @@ void TfKuz::mSettingsPlayers2Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
-    confirmSetting(settingInWords(ui->mSettingsPlayers2) + QLatin1Char(' ') + newGameInWords());
+    confirmSetting(followedBy(settingInWords(ui->mSettingsPlayers2), newGameInWords()));
 }
 
 void TfKuz::mSettingsPlayers3Click()
@@ -614,7 +614,7 @@ void TfKuz::mSettingsPlayers3Click()
     showSettings();
     showName(3);
     ui->mGameNew->trigger();
-    confirmSetting(settingInWords(ui->mSettingsPlayers3) + QLatin1Char(' ') + newGameInWords());
+    confirmSetting(followedBy(settingInWords(ui->mSettingsPlayers3), newGameInWords()));
 }
 
 void TfKuz::mSettingsPlayersComputerClick()
@@ -624,7 +624,7 @@ void TfKuz::mSettingsPlayersComputerClick()
     showSettings();
     showName(1);
     ui->mGameNew->trigger();
-    confirmSetting(settingInWords(ui->mSettingsPlayersComputer) + QLatin1Char(' ') + newGameInWords());
+    confirmSetting(followedBy(settingInWords(ui->mSettingsPlayersComputer), newGameInWords()));
 }
 
 void TfKuz::selectDiceMethod(DiceMethod method)
@@ -672,8 +672,8 @@ void TfKuz::edPlayerEditingDone(int seat)
     bRefusingName = true;
     QMessageBox message(QMessageBox::Warning, tr("Eingabefehler"),
                         tr("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
-    message.setInformativeText(refusalInWords(why, offered, clash) + QLatin1Char(' ')
-                               + tr("Es bleibt beim Namen „%1“.").arg(unbroken(nameBox(seat)->text())));
+    message.setInformativeText(followedBy(refusalInWords(why, offered, clash),
+                                          tr("Es bleibt beim Namen „%1“.").arg(unbroken(nameBox(seat)->text()))));
     message.exec();
     bRefusingName = false;
 }

@@ -239,6 +239,8 @@ private Q_SLOTS:
     void countsFollowTheLanguage();
     void numbersFollowTheDesktopsRegion_data();
     void numbersFollowTheDesktopsRegion();
+    void roundResultUsesTheLanguagesSigns_data();
+    void roundResultUsesTheLanguagesSigns();
     void textPanelsStartOnTheLanguagesSide_data();
     void textPanelsStartOnTheLanguagesSide();
     void defaultSeatNamesFollowTheNameRule_data();
@@ -546,6 +548,33 @@ void TestLanguage::countsFollowTheLanguage()
     const QString told = throwInWords(1, sheet) + percentInWords(38) + pointsInWords(22);
     for (const QChar c : told)
         QVERIFY2(!c.isDigit() || (c >= QLatin1Char('0') && c <= QLatin1Char('9')), qPrintable(told));
+}
+
+void TestLanguage::roundResultUsesTheLanguagesSigns_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguage::roundResultUsesTheLanguagesSigns()
+{
+    // A round's result joins throws, faces, points and sentences with the language's own signs:
+    // no space after Chinese and Japanese marks, French spaces before ";", Arabic commas.
+    QFETCH(QString, language);
+    speak(language);
+    playScripted(1, Pips{{{5, 6, 3}, {2, 2, 0}, {1, 0, 0}}}, 19);
+    const QString status = control<QLabel>(table(), "laStatus")->text();
+    QVERIFY2(status.contains(QLatin1Char('5')) && status.contains(QLatin1Char('+')), qPrintable(status));
+    const QHash<QString, QString> wrong{
+        {"fr", QStringLiteral("[^\\x{202f}\\x{a0}][;:!?]")},
+        {"ja", QStringLiteral("[。：、；] ")},
+        {"zh_CN", QStringLiteral("[。：、；] ")},
+        {"ar", QStringLiteral("[,;]")},
+    };
+    if (wrong.contains(language)) {
+        const QRegularExpression fault(wrong.value(language));
+        QVERIFY2(!status.contains(fault), qPrintable(status));
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestLanguage::textPanelsStartOnTheLanguagesSide_data()

@@ -127,7 +127,7 @@ void TestRules::throwingRules()
     const TurnOutlook outlook = turnOutlook(total, throwNo);
     QCOMPARE(outlook.mayThrow(), again);
     QCOMPARE(outlook.mayFinish(), finish);
-    QCOMPARE(outlook.showsChances(), again && kind == TotalState::Kind::Below);
+    QCOMPARE(outlook.showsChances(), again && throwNo > 0 && kind != TotalState::Kind::ThrowStillDue);
     // The state agrees with the rules: a 21 that stands may end the turn, one with a throw due
     // may not; over 21 always ends it.
     if (kind == TotalState::Kind::Reached || kind == TotalState::Kind::Over)

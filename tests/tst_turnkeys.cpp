@@ -173,6 +173,7 @@ void TestTurnKeys::diceChoiceAnswersEveryKey()
     item("mSettingsDicesAuto")->trigger(); // the first throw waits for "Würfeln"
     QStringList checked;
     QStringList heard;
+    QStringList focusWhileRolling;
     bool fourthThrown = false;
     bool finishedWithReturn = false;
     whenModal<TfDice>([&](TfDice *dice) {
@@ -195,9 +196,12 @@ void TestTurnKeys::diceChoiceAnswersEveryKey()
         QTest::keyClick(control<QRadioButton>(dice, "rbDices2"), Qt::Key_Up);
         checked << (one->isChecked() ? QStringLiteral("1") : QStringLiteral("not 1"));
         // Return on the choice throws, the fourth time too, and then finishes the turn.
+        // While those dice roll the focus stays on the choice: moved to the disabled "Würfeln", a
+        // screen reader said "greyed" and the throw before again.
         for (int throwNo = 2; throwNo <= 4; ++throwNo) {
             one->setFocus(Qt::TabFocusReason);
             QTest::keyClick(one, Qt::Key_Return);
+            focusWhileRolling << dice->focusWidget()->objectName();
             finishThrow(dice);
         }
         fourthThrown = dice->sheet().dice[3][0] == 1;
@@ -210,6 +214,7 @@ void TestTurnKeys::diceChoiceAnswersEveryKey()
     QCOMPARE(checked, (QStringList{"3", "1"}));
     QVERIFY2(heard.size() == 1 && heard.first().startsWith(QStringLiteral("3 Würfel. Chance, bei 21 oder darunter zu bleiben: ")),
              qPrintable(heard.join(QStringLiteral(" | "))));
+    QCOMPARE(focusWhileRolling, (QStringList{"rbDices1", "rbDices1", "rbDices1"}));
     QVERIFY(fourthThrown);
     QVERIFY(finishedWithReturn);
 }

@@ -136,6 +136,21 @@
         <comment>one sentence after another</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two parts of a text, each closed by its own mark (a full stop, a colon)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the throws of a turn, one after another: 5, 6, 3; 4, 6</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>items of a list, one after another: the faces of a throw, each player&apos;s points</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
