@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 TfDice2::TfDice2(QWidget *parent)
     : TurnWindow(parent)
     , ui(std::make_unique<Ui::TfDice2>())
@@ -107,10 +109,19 @@ ThrowSheet TfDice2::sheet() const
 
 void TfDice2::keyPressEvent(QKeyEvent *event)
 {
-    // Enter in a die box moves on to the next box instead of pressing "Fertig".
+    // Enter in a die box moves on to the next box instead of pressing "Fertig"; once no throw
+    // may follow, from an empty box or a throw's last die it goes to "Fertig" instead of on
+    // through the empty boxes of throws that cannot come.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QLineEdit *>(focusWidget())) {
-        focusNextChild();
+    if (auto *box = qobject_cast<QLineEdit *>(focusWidget()); enter && box) {
+        // Real dice are entered for three throws also over 21.
+        const int throws = throwsMade(iSheet);
+        const bool noneMayFollow = throws >= kRequiredThrows && !turnOutlook(sumOfPips(iSheet), throws).mayThrow();
+        const bool lastDie = std::any_of(edDices.begin(), edDices.end(), [box](const auto &row) { return row[2] == box; });
+        if (noneMayFollow && (box->text().isEmpty() || lastDie))
+            ui->btDone->setFocus(Qt::TabFocusReason);
+        else
+            focusNextChild();
         return;
     }
     TurnWindow::keyPressEvent(event);

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void doneChecksTheTurn();
     void onlyDoneClosesTheWindow();
     void enterMovesToTheNextBox();
+    void enterGoesToDoneOnceNoThrowMayFollow_data();
+    void enterGoesToDoneOnceNoThrowMayFollow();
     void turnFromTheTableAndBack_data();
     void turnFromTheTableAndBack();
     void keepsItsSizeWhileEntering_data();
@@ -260,6 +262,37 @@ void TestEntryWindow::enterMovesToTheNextBox()
     w->setFocus();
     QTest::keyClick(w, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(entry.get(), "btDone"));
+}
+
+void TestEntryWindow::enterGoesToDoneOnceNoThrowMayFollow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("next"); // a box, or "btDone"
+    const QStringList overAfterTwo{"11 6", "12 6", "13 6", "21 5"};
+    QTest::newRow("over 21 early: the third throw is still due") << overAfterTwo << "22" << "23";
+    QTest::newRow("over 21 after three throws, an empty box") << (overAfterTwo + QStringList{"31 1"}) << "32" << "btDone";
+    QTest::newRow("over 21 after three, more dice of the throw") << (overAfterTwo + QStringList{"31 1"}) << "31" << "32";
+    QTest::newRow("over 21 after three, the throw's last die") << (overAfterTwo + QStringList{"31 1", "32 1", "33 1"}) << "33" << "btDone";
+    QTest::newRow("21 after three: a fourth may follow") << QStringList{"11 6", "12 6", "13 6", "21 2", "31 1"} << "32" << "33";
+    QTest::newRow("four throws") << QStringList{"11 1", "21 1", "31 1", "41 1"} << "42" << "btDone";
+}
+
+void TestEntryWindow::enterGoesToDoneOnceNoThrowMayFollow()
+{
+    // Enter goes on from box to box, but not through the boxes of throws that cannot come.
+    QFETCH(QStringList, steps);
+    QFETCH(QString, at);
+    QFETCH(QString, next);
+    for (const QString &step : steps)
+        apply(step);
+    QLineEdit *box = dieBox(at);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QWidget *expected = next == QStringLiteral("btDone") ? static_cast<QWidget *>(control<QPushButton>(entry.get(), "btDone"))
+                                                         : dieBox(next);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QVERIFY(entry->isVisible());
 }
 
 void TestEntryWindow::turnFromTheTableAndBack_data()

@@ -140,7 +140,7 @@
     <message>
         <source>%1, %2</source>
         <comment>items of a list, one after another: the faces of a throw, each player&apos;s points</comment>
-        <translation>%1, %2</translation>
+        <translation>%1,&#x200f; %2</translation>
     </message>
 </context>
 <context>
