@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays a step file in a seeded game under the real Orca and checks what Orca says: nothing is
-# lost, and every line of the expectation file is said exactly once, in that order.
+# lost, and every line of the expectation file is said exactly once (or as often as its "N× "
+# says), in that order.
 # Usage: hear.sh GAME NAME LOCALE SEED   (tests/orca/NAME.steps and NAME.expect)
 # orca-hears.sh comes from the workplace's shared tools, or from KUZ_ORCA_HEARS; without it the
 # check is skipped (exit 77).
@@ -21,6 +22,7 @@ if ! bash "$tool" --lang "$locale" --steps "$here/$name.steps" -- "$game" --seed
 fi
 cat "$transcript"
 python3 - "$transcript" "$here/$name.expect" <<'PY'
+import re
 import sys
 said = []
 lost = []
@@ -36,9 +38,15 @@ for wanted in open(sys.argv[2], encoding='utf-8'):
     wanted = wanted.rstrip('\n')
     if not wanted or wanted.startswith('#'):
         continue
+    # "2× …": a line said that many times (the same chance at two choices); "0× …" never.
+    times = 1
+    if re.match(r'^\d+× ', wanted):
+        times, wanted = int(wanted.split('× ', 1)[0]), wanted.split('× ', 1)[1]
     places = [i for i, s in enumerate(said) if s == wanted]
-    if len(places) != 1:
-        faults.append(f'said {len(places)} times, not once: {wanted}')
+    if len(places) != times:
+        faults.append(f'said {len(places)} times, not {times}: {wanted}')
+    elif times == 0:
+        continue
     elif places[0] < position:
         faults.append(f'said out of order: {wanted}')
     else:
