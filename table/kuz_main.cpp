@@ -29,9 +29,11 @@
 #include <QTextDocument>
 #include <QtMath>
 #include <QStatusBar>
+#include <QTimer>
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -93,6 +95,8 @@ TfKuz::~TfKuz()
     // done; by then there is no table left to check the name.
     for (int seat = 1; seat <= 3; ++seat)
         disconnect(column(seat), nullptr, this, nullptr);
+    // Nor is there one to follow the focus through the controls being deleted.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
@@ -153,6 +157,7 @@ void TfKuz::applyLooks()
             saTable->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
         }
     });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) { quietPromptInMenu(old, now); });
     new ScreenFit(this, [this] { fitToScreen(); });
     // The close box ends the game at any moment, as the Quit key does, also during a turn.
     m_blockedClose = std::make_unique<BlockedCloseRequests>(this, guardedSlot(this, &TfKuz::mGameExitClick));
@@ -435,8 +440,10 @@ void TfKuz::mGameNewClick()
     showStatus();
     showTurn();
     // The focus may already be on the roll button, which then says nothing new.
-    if (isVisible())
+    if (isVisible()) {
+        m_menuTold = true;
         announceAfterFocusMoves(newGameInWords());
+    }
 }
 
 QString TfKuz::newGameInWords() const
@@ -467,8 +474,35 @@ QString TfKuz::settingInWords(const QAction *item) const
     return followedBy(said, explanation(item));
 }
 
+void TfKuz::quietPromptInMenu(QWidget *old, QWidget *now)
+{
+    // The roll button that the keyboard leaves for the menu bar says nothing of the game when the
+    // focus comes back, so that what the menu did is the first thing heard; where it did
+    // nothing to tell, the game's prompt follows the button.
+    const auto inMenu = [this](const QWidget *widget) { return widget == menuBar() || qobject_cast<const QMenu *>(widget); };
+    QPushButton *button = rollButton(m_game.currentSeat());
+    if (inMenu(now) && old == button) {
+        m_quietButton = button;
+        m_menuTold = false;
+        describe(button, QString());
+        return;
+    }
+    if (!m_quietButton || !inMenu(old) || inMenu(now))
+        return;
+    QTimer::singleShot(0, this, [this, back = now == m_quietButton.data()] {
+        const QPointer<QPushButton> left = std::exchange(m_quietButton, nullptr);
+        if (!left || m_menuTold)
+            return; // the command said what it did; the prompt waits for the next visit
+        const QString prompt = gamePrompt(m_game, rollCaption(m_game.currentSeat()));
+        describe(left, prompt);
+        if (back)
+            announceAfterFocusMoves(prompt);
+    });
+}
+
 void TfKuz::confirmSetting(const QString &words)
 {
+    m_menuTold = true;
     // Said in one sentence once the menu has closed: the button the focus returns to does not
     // tell the game's state before it, only after the focus has been elsewhere.
     const int seat = m_game.currentSeat();
@@ -583,7 +617,8 @@ void TfKuz::showStatus()
         // focus and whenever that changes while it has it.
         // The news of a turn or round is said once; returning later, the focus hears whose turn it is.
         if (seat == m_game.currentSeat())
-            describeOnce(rollButton(seat), status, gamePrompt(m_game, rollCaption(seat)));
+            describeOnce(rollButton(seat), m_quietButton == rollButton(seat) ? QString() : status,
+                         gamePrompt(m_game, rollCaption(seat)));
         else
             describe(rollButton(seat), tr("%1 würfelt").arg(name));
     }

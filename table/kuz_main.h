@@ -4,6 +4,7 @@
 #include "throwsheet.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -83,6 +84,7 @@ private:
     QString settingInWords(const QAction *item) const;
     // Says a setting's words once the menu has closed, and nothing before them.
     void confirmSetting(const QString &words);
+    void quietPromptInMenu(QWidget *old, QWidget *now);
 
     // Showing the game.
     void showRoundCleared(); // round sums, their colours and all dice pictures; the points stay
@@ -109,4 +111,6 @@ private:
     QScrollArea *saTable = nullptr;
 
     bool bRefusingName = false;
+    QPointer<QPushButton> m_quietButton; // left for the menu bar, its prompt held back
+    bool m_menuTold = false;             // a menu command said what it did
 };

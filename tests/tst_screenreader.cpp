@@ -52,6 +52,8 @@ private Q_SLOTS:
     void entryWindowAnnouncesEachPipAndRefusal();
     void newGameAndSettingsAreAnnounced_data();
     void newGameAndSettingsAreAnnounced();
+    void menuCommandIsTheFirstThingHeard_data();
+    void menuCommandIsTheFirstThingHeard();
     void descriptionOfTheFocusWaitsUntilItMoves();
     void diceChoiceIsOneStopChosenWithArrows();
     void f10OpensTheMenuBar();
@@ -519,6 +521,43 @@ void TestScreenReader::f10OpensTheMenuBar()
     QTest::keyClick(table()->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), roll(2));
+}
+
+void TestScreenReader::menuCommandIsTheFirstThingHeard_data()
+{
+    QTest::addColumn<bool>("chooseNew");
+    QTest::newRow("Neu") << true;
+    QTest::newRow("menu left with Escape") << false;
+}
+
+void TestScreenReader::menuCommandIsTheFirstThingHeard()
+{
+    // The roll button the focus comes back to does not read the game's prompt before what the
+    // command did; left without a command, the prompt follows the button. Either way the button
+    // has its prompt again for its next visit.
+    QFETCH(bool, chooseNew);
+    AccessibilityRecorder recorder;
+    const QString prompt = roll(2)->accessibleDescription();
+    QVERIFY(!prompt.isEmpty());
+    QTest::keyClick(roll(2), Qt::Key_F10);
+    auto *menu = control<QMenu>(table(), "mGame");
+    QTRY_VERIFY(menu->isVisible());
+    if (chooseNew) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(table()->menuBar(), Qt::Key_Escape);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), roll(2));
+    QCOMPARE(roll(2)->accessibleDescription(), QString());
+    QTRY_COMPARE(recorder.announced().size(), 1);
+    QCOMPARE(recorder.announced().first(),
+             chooseNew ? QStringLiteral("Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.") : prompt);
+    table()->activateWindow(); // the offscreen platform leaves the table inactive after a popup
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+    nameBox(2)->setFocus();
+    QTRY_COMPARE(roll(2)->accessibleDescription(), prompt);
 }
 
 void TestScreenReader::nameBoxIsEnteredWithoutASelection()
