@@ -146,10 +146,7 @@ void describe(QWidget *control, const QString &description)
     // Qt 6.4 fault: a description change of the control a screen reader is at reaches it as a
     // broken event, which it drops. The change is announced instead, and the description waits
     // until the focus has moved on, so that it is heard when the focus next comes back.
-    // A control the keyboard has just left (its focus change still on its way to the reader's
-    // record) is no longer where the reader is.
-    const bool leaving = QApplication::focusWidget() && QApplication::focusWidget() != control;
-    if (QAccessible::isActive() && reader.at == control && !leaving && control->accessibleDescription() != description) {
+    if (QAccessible::isActive() && reader.at == control && control->accessibleDescription() != description) {
         reader.waiting = control;
         reader.description = description;
         return;

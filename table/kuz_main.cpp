@@ -484,7 +484,12 @@ void TfKuz::quietPromptInMenu(QWidget *old, QWidget *now)
     if (inMenu(now) && old == button) {
         m_quietButton = button;
         m_menuTold = false;
-        describe(button, QString());
+        // Once the menu has told the screen reader where the focus went: a change of the button
+        // before that reaches it as one of the control it is at, which it cannot say.
+        QTimer::singleShot(0, button, [this, button] {
+            if (m_quietButton == button)
+                describe(button, QString());
+        });
         return;
     }
     if (!m_quietButton || !inMenu(old) || inMenu(now))

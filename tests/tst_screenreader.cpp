@@ -542,6 +542,7 @@ void TestScreenReader::menuCommandIsTheFirstThingHeard()
     QTest::keyClick(roll(2), Qt::Key_F10);
     auto *menu = control<QMenu>(table(), "mGame");
     QTRY_VERIFY(menu->isVisible());
+    QCoreApplication::processEvents(); // as before a person's next key
     if (chooseNew) {
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
