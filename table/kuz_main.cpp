@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,6 +43,35 @@ constexpr int kTableWidth = 1118;
 constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
 constexpr int kRulesHeight = 136;
+
+// Escape in a menu of the bar closes it and leaves the bar, as on GNOME: Qt keeps the bar's
+// keyboard, its title highlighted and a screen reader silent, until a second Escape.
+class LeaveBarOnEscape : public QObject
+{
+public:
+    explicit LeaveBarOnEscape(QMenuBar *bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            QMetaObject::invokeMethod(this, [bar = m_bar] {
+                if (bar && bar->activeAction()) { // still highlighted: the bar kept the keyboard
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(bar, &escape);
+                }
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMenuBar> m_bar;
+};
 
 // A name in quotes is kept on one line.
 QString unbroken(QString name)
@@ -355,6 +385,9 @@ void TfKuz::connectHandlers()
         QCoreApplication::sendEvent(focus, &release);
         menuBar()->setActiveAction(ui->mGame->menuAction());
     });
+    auto *leaveOnEscape = new LeaveBarOnEscape(menuBar());
+    for (QMenu *menu : {ui->mGame, ui->mSettings, ui->mHelp})
+        menu->installEventFilter(leaveOnEscape);
     onTrigger(ui->mGameNew, &TfKuz::mGameNewClick);
     onTrigger(ui->mGameExit, &TfKuz::mGameExitClick);
     onTrigger(ui->mSettingsPlayers2, &TfKuz::mSettingsPlayers2Click);

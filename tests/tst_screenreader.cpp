@@ -57,6 +57,7 @@ private Q_SLOTS:
     void descriptionOfTheFocusWaitsUntilItMoves();
     void diceChoiceIsOneStopChosenWithArrows();
     void f10OpensTheMenuBar();
+    void escapeInASubmenuGoesBackToItsMenu();
     void nameBoxIsEnteredWithoutASelection();
     void textBoxesAreReadWhole_data();
     void textBoxesAreReadWhole();
@@ -512,15 +513,36 @@ void TestScreenReader::diceChoiceIsOneStopChosenWithArrows()
 
 void TestScreenReader::f10OpensTheMenuBar()
 {
-    // As on GNOME: F10 opens the first menu; Escape leaves it, and the focus is back where it was.
+    // As on GNOME: F10 opens the first menu; one Escape leaves it and the bar (Qt's own way
+    // kept the bar's keyboard, and a screen reader said nothing), and the focus is back where
+    // it was.
     QCOMPARE(table()->focusWidget(), roll(2));
     QTest::keyClick(roll(2), Qt::Key_F10);
     auto *menu = control<QMenu>(table(), "mGame");
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);
-    QTest::keyClick(table()->menuBar(), Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), roll(2));
+    QTRY_COMPARE(table()->focusWidget(), roll(2)); // the window's own: offscreen deactivates it
+}
+
+void TestScreenReader::escapeInASubmenuGoesBackToItsMenu()
+{
+    // A submenu's Escape goes back to its menu; that menu's Escape leaves the bar.
+    QTest::keyClick(roll(2), Qt::Key_F10);
+    auto *menu = control<QMenu>(table(), "mGame");
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Right);
+    auto *settings = control<QMenu>(table(), "mSettings");
+    QTRY_VERIFY(settings->isVisible()); // at its first item, "Anzahl der Spieler"
+    QTest::keyClick(settings, Qt::Key_Right);
+    auto *players = control<QMenu>(table(), "mSettingsPlayers");
+    QTRY_VERIFY(players->isVisible());
+    QTest::keyClick(players, Qt::Key_Escape);
+    QTRY_VERIFY(!players->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(settings->isVisible());
+    QTest::keyClick(settings, Qt::Key_Escape);
+    QTRY_COMPARE(table()->focusWidget(), roll(2)); // the window's own: offscreen deactivates it
 }
 
 void TestScreenReader::menuCommandIsTheFirstThingHeard_data()
@@ -548,7 +570,6 @@ void TestScreenReader::menuCommandIsTheFirstThingHeard()
         QTest::keyClick(menu, Qt::Key_Return);
     } else {
         QTest::keyClick(menu, Qt::Key_Escape);
-        QTest::keyClick(table()->menuBar(), Qt::Key_Escape);
     }
     QTRY_COMPARE(QApplication::focusWidget(), roll(2));
     QCOMPARE(roll(2)->accessibleDescription(), QString());
