@@ -11,6 +11,18 @@
 #include <QStringList>
 
 namespace {
+// Parts joined pair by pair by join, whose translated pattern carries the language's own signs
+// and spaces; empty parts are left out.
+template<typename Join>
+QString chained(const QStringList &parts, Join join)
+{
+    QString said;
+    for (const QString &part : parts)
+        if (!part.isEmpty())
+            said = said.isEmpty() ? part : join(said, part);
+    return said;
+}
+
 QString nameOf(const Game &game, int seat)
 {
     return QString::fromStdU16String(game.name(seat));
@@ -54,10 +66,7 @@ QString roundInWords(const Game &game, const RoundResult &round)
     if (!bust.isEmpty())
         parts << QCoreApplication::translate("GameReport", "Über 21: %1.").arg(joined(bust));
     parts << QCoreApplication::translate("GameReport", "Punkte: %1.").arg(listInWords(points));
-    QString said;
-    for (const QString &part : std::as_const(parts))
-        said = said.isEmpty() ? part : followedBy(said, part);
-    return said;
+    return chained(parts, followedBy);
 }
 
 // A finished turn: "Anna: 24 Augen, über 21 (5, 6, 3; 4, 6)." With 21 after two throws, why a
@@ -161,12 +170,10 @@ QString throwsInWords(const ThrowSheet &sheet)
         if (!faces.isEmpty())
             throws << listInWords(faces);
     }
-    QString said;
-    for (const QString &faces : std::as_const(throws))
-        said = said.isEmpty() ? faces
-                              : QCoreApplication::translate("GameReport", "%1; %2", "the throws of a turn, one after another: 5, 6, 3; 4, 6")
-                                    .arg(said, faces);
-    return said;
+    return chained(throws, [](const QString &before, const QString &faces) {
+        return QCoreApplication::translate("GameReport", "%1; %2", "the throws of a turn, one after another: 5, 6, 3; 4, 6")
+            .arg(before, faces);
+    });
 }
 
 QString percentInWords(int percent)
@@ -189,24 +196,18 @@ QString followedBy(const QString &first, const QString &second)
 
 QString listInWords(const QStringList &items)
 {
-    QString said;
-    for (const QString &item : items)
-        said = said.isEmpty() ? item
-                              : QCoreApplication::translate("GameReport", "%1, %2", "items of a list, one after another: the faces of a throw, each player's points")
-                                    .arg(said, item);
-    return said;
+    return chained(items, [](const QString &before, const QString &item) {
+        return QCoreApplication::translate("GameReport", "%1, %2",
+                                           "items of a list, one after another: the faces of a throw, each player's points")
+            .arg(before, item);
+    });
 }
 
 QString sentences(const QStringList &parts)
 {
-    QString said;
-    for (const QString &part : parts) {
-        if (part.isEmpty())
-            continue;
-        said = said.isEmpty() ? part
-                              : QCoreApplication::translate("GameReport", "%1. %2", "one sentence after another").arg(said, part);
-    }
-    return said;
+    return chained(parts, [](const QString &before, const QString &part) {
+        return QCoreApplication::translate("GameReport", "%1. %2", "one sentence after another").arg(before, part);
+    });
 }
 
 QString captionInWords(const QString &caption)

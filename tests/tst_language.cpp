@@ -264,6 +264,7 @@ void TestLanguage::cleanup()
     closeWindows();
     dropTranslations();
     QLocale::setDefault(QLocale::c());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight); // a right-to-left language sets it
 }
 
 void TestLanguage::languageFollowsTheDesktop_data()
@@ -574,7 +575,6 @@ void TestLanguage::roundResultUsesTheLanguagesSigns()
         const QRegularExpression fault(wrong.value(language));
         QVERIFY2(!status.contains(fault), qPrintable(status));
     }
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestLanguage::textPanelsStartOnTheLanguagesSide_data()
@@ -613,7 +613,6 @@ void TestLanguage::textPanelsStartOnTheLanguagesSide()
         }
         QVERIFY2(shortLines > 0, window->objectName().toLatin1());
     }
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestLanguage::numbersFollowTheDesktopsRegion_data()
