@@ -29,6 +29,7 @@ TfDice::TfDice(QWidget *parent)
     // a right-to-left language; the dice choice reaches into the right one, as it was drawn.
     ui->setupUi(this);
     removeTitleBarButtons(this); // the layout keeps the size fixed, to what the captions need
+    setThrowerLabel(ui->laPlayer);
 
     tiRoll = new QTimer(this);
     tiRoll->setObjectName(QStringLiteral("tiRoll"));
@@ -125,6 +126,11 @@ void TfDice::hideEvent(QHideEvent *event)
     if (!event->spontaneous() && !showingAgain())
         tiRoll->stop();
     TurnWindow::hideEvent(event);
+}
+
+void TfDice::resetForTurn()
+{
+    FormActivate();
 }
 
 void TfDice::FormActivate()

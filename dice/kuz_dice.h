@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "dicemethod.h"
 #include "random.h"
 #include "rollingthrow.h"
 #include "throwsheet.h"
@@ -36,7 +36,7 @@ public:
     ThrowSheet sheet() const override;
 
 protected:
-    void FormActivate() override;
+    void resetForTurn() override;
     void applyLooks() override;
     void hideEvent(QHideEvent *event) override;
     QString howTheTurnEnds() const override;
@@ -46,6 +46,7 @@ protected:
 private:
     friend class RollingWindowDriver; // steps the animation in tests, tick by tick
 
+    void FormActivate();
     void btRollClick();
     void btStopClick();
     void btDoneClick();

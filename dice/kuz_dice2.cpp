@@ -24,6 +24,7 @@ TfDice2::TfDice2(QWidget *parent)
 {
     ui->setupUi(this);
     removeTitleBarButtons(this); // the layout keeps it at least as large as its captions need
+    setThrowerLabel(ui->laPlayer);
 
     FormCreate();
 
@@ -140,6 +141,11 @@ bool TfDice2::eventFilter(QObject *watched, QEvent *event)
             return clipboard->text(QClipboard::Selection).size() != 1;
     }
     return TurnWindow::eventFilter(watched, event);
+}
+
+void TfDice2::resetForTurn()
+{
+    FormActivate();
 }
 
 void TfDice2::FormActivate()

@@ -27,7 +27,7 @@ public:
     ThrowSheet sheet() const override;
 
 protected:
-    void FormActivate() override;
+    void resetForTurn() override;
     void applyLooks() override;
     void keyPressEvent(QKeyEvent *event) override;
     QString howTheTurnEnds() const override;
@@ -35,6 +35,7 @@ protected:
 
 private:
     void FormCreate();
+    void FormActivate();
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
     bool throwIsEmpty(int throwNo) const;

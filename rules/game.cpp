@@ -91,11 +91,6 @@ const std::u16string &Game::name(int seat) const
     return m_names[at(seat)];
 }
 
-const std::u16string &Game::storedName(int seat) const
-{
-    return m_storedNames[at(seat)];
-}
-
 bool Game::nameEditable(int seat) const
 {
     return seat >= 1 && seat <= 3 && !(seat == 1 && m_computer) && !(seat == 3 && m_seats != 3);

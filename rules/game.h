@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicemethod.h"
 #include "scoring.h"
 #include "seatnames.h"
 #include "throwsheet.h"
@@ -8,10 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// How a person's dice are thrown: by the program with an animation that stops by itself, by
-// the program until the person presses "Stopp", or with real dice typed in.
-enum class DiceMethod { Application, Interactive, User };
 
 // What the last round brought, seat by seat (index seat - 1; seat 3 only with three seats).
 struct RoundResult
@@ -55,8 +52,6 @@ public:
     const std::u16string &defaultName(int seat) const;
     // The name a seat shows; empty for seat 3 while two seats play.
     const std::u16string &name(int seat) const;
-    // The last name accepted for a seat, which a refused entry is replaced with.
-    const std::u16string &storedName(int seat) const;
     // Whether a person may name the seat: not the computer's, not seat 3 out of play.
     bool nameEditable(int seat) const;
     // Offers a new name for an editable seat. Refused (false), the seat shows its stored name,

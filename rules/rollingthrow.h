@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "dicemethod.h"
 #include "throwing.h"
 #include "throwsheet.h"
 
@@ -36,7 +36,6 @@ public:
     int throwNo() const { return m_throw; }    // the throw under way or last ended; 0 before the first
     int dice() const { return m_dice; }         // dice of the throw under way, or of the next
     const std::array<int, 3> &faces() const { return m_faces; } // the faces on display
-    bool hasTotal() const { return m_hasTotal; } // a throw of this turn has ended
     int throwSum() const { return m_throwSum; }  // the sum of the throw last ended
     int total() const { return m_total; }        // the sum of all throws ended
 

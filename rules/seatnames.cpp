@@ -33,8 +33,3 @@ NameRefusal seatNameRefusal(int seat, std::u16string_view name, const std::array
     }
     return NameRefusal::None;
 }
-
-bool seatNameAccepted(int seat, std::u16string_view name, const std::array<std::u16string, 3> &boxTexts)
-{
-    return seatNameRefusal(seat, name, boxTexts) == NameRefusal::None;
-}

@@ -30,5 +30,3 @@ enum class NameRefusal {
 NameRefusal seatNameRefusal(int seat, std::u16string_view name, const std::array<std::u16string, 3> &boxTexts,
                             int *clashSeat = nullptr, const SeatNames &defaults = defaultSeatNames());
 
-// Refused: empty, another seat's box text, "Computer", another seat's default name.
-bool seatNameAccepted(int seat, std::u16string_view name, const std::array<std::u16string, 3> &boxTexts);

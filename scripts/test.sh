@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # tests switch Qt's accessibility on through its private API.
 scripts/install-deps.sh desktop-file-utils appstream xvfb openbox xdotool wmctrl x11-utils libxcb1-dev pkgconf adwaita-qt6 qt6-base-private-dev libxkbcommon-dev
 # The program itself keeps to Qt's public API (only tests reach into Qt's private parts).
-if grep -rnE '#include <(qpa/|.*_p\.h>)|GuiPrivate' app table dice help common rules; then
+if grep -rnE '#include <(qpa/|.*_p\.h>)|GuiPrivate' app table dice help widgets words access desktop rules; then
     echo "FAIL: the program uses Qt's private API, which ties it to one Qt release" >&2
     exit 1
 fi

@@ -185,7 +185,7 @@ DiceMethod methodNamed(const QString &name)
 
 QString storedName(const TfKuz *table, int seat)
 {
-    return QString::fromStdU16String(table->game().storedName(seat));
+    return QString::fromStdU16String(table->game().name(seat));
 }
 
 void RollingWindowDriver::tick(TfDice *dice)

@@ -151,7 +151,7 @@ void dropTranslations();
 // A dice method by the name the tests' tables give it: "application", "interactive", "user".
 DiceMethod methodNamed(const QString &name);
 
-// A seat's stored name as the table's game holds it.
+// A seat's name as the table's game holds it (what a refused entry brings back).
 QString storedName(const TfKuz *table, int seat);
 
 // Steps the rolling window's animation as its timer would: one tick.

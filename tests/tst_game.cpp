@@ -226,7 +226,6 @@ void TestGame::computerSwitchNamesSeat1()
     game.switchComputer();
     QVERIFY(!game.computerPlays());
     QCOMPARE(qs(game.name(1)), QStringLiteral("Spieler 1"));
-    QCOMPARE(qs(game.storedName(1)), QStringLiteral("Spieler 1"));
     QVERIFY(game.nameEditable(1));
     QVERIFY(!game.sheet(2)); // a new game
     // A refused name never brings the computer back.
@@ -265,7 +264,6 @@ void TestGame::nameRule()
     const QString before = qs(game.name(seat));
     QCOMPARE(game.rename(seat, name.toStdU16String()), accepted);
     QCOMPARE(qs(game.name(seat)), accepted ? name : before);
-    QCOMPARE(qs(game.storedName(seat)), accepted ? name : before);
 }
 
 void TestGame::refusedNameBringsBackTheStoredOne()
@@ -277,7 +275,6 @@ void TestGame::refusedNameBringsBackTheStoredOne()
     QVERIFY(game.rename(3, u"Ben"));
     game.chooseSeats(3);
     QCOMPARE(qs(game.name(3)), QStringLiteral("Spieler 3"));
-    QCOMPARE(qs(game.storedName(3)), QStringLiteral("Ben"));
     QVERIFY(game.rename(2, u"Ben"));
     QVERIFY(!game.rename(3, u""));
     QCOMPARE(qs(game.name(3)), QStringLiteral("Ben"));

@@ -421,7 +421,7 @@ void TestRules::seatNameRule()
     QFETCH(QStringList, boxes);
     QFETCH(bool, accepted);
     const std::array<std::u16string, 3> texts{u16(boxes[0]), u16(boxes[1]), u16(boxes[2])};
-    QCOMPARE(seatNameAccepted(seat, u16(name), texts), accepted);
+    QCOMPARE(seatNameRefusal(seat, u16(name), texts) == NameRefusal::None, accepted);
 }
 
 void TestRules::entryText_data()

@@ -1,5 +1,6 @@
 #include "turnwindow.h"
 
+#include "elidedlabel.h"
 #include "errorreport.h"
 #include "screenreader.h"
 #include "gamereport.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
@@ -20,9 +20,10 @@
 #include <utility>
 
 namespace {
-// Where the dice windows were drawn, and the table they were drawn over.
+// Where the dice windows were drawn: on the screen, and over the table, this far from its
+// frame's corner.
 constexpr QPoint kDesignPlace(451, 260);
-constexpr QPoint kOwnerDesignPlace(101, 27);
+constexpr QPoint kPlaceOverOwner(350, 233);
 } // namespace
 
 void TurnWindow::setVisible(bool visible)
@@ -34,9 +35,6 @@ void TurnWindow::setVisible(bool visible)
         // person may have given it.
         adjustSize();
         keepTheKeyboard();
-        // The thrower's name is shortened to the room the layout gives it, whenever that changes.
-        if (auto *label = findChild<QLabel *>(QStringLiteral("laPlayer")))
-            label->installEventFilter(this);
         showThrower();
         answerTheTablesKeys();
     }
@@ -118,9 +116,6 @@ void TurnWindow::passEnterToDefaultButton()
 
 bool TurnWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
-        && watched->objectName() == QLatin1String("laPlayer"))
-        showThrower();
     if (event->type() == QEvent::KeyPress
         && (qobject_cast<QRadioButton *>(watched) || qobject_cast<QCheckBox *>(watched))) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -142,12 +137,12 @@ void TurnWindow::placeOnScreen()
     // only after the first showing and a frame position would drift between showings. Moved
     // into the monitor's area where that place would put a part of it off the screen.
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QPoint place = kDesignPlace;
     QScreen *monitor = owner ? monitorOf(owner) : screen();
+    QPoint place = kDesignPlace;
     if (owner) {
         if (monitor && monitor != screen())
             setScreen(monitor);
-        place = owner->frameGeometry().topLeft() + (kDesignPlace - kOwnerDesignPlace);
+        place = owner->frameGeometry().topLeft() + kPlaceOverOwner;
     }
     // Before the first showing, the table's frame is the best guess of this window's.
     const QMargins frame = owner ? frameMargins(owner) : frameMargins(this);
@@ -163,17 +158,17 @@ void TurnWindow::setThrower(const QString &name)
     showThrower();
 }
 
+void TurnWindow::setThrowerLabel(ElidedLabel *label)
+{
+    m_throwerLabel = label;
+    showThrower();
+}
+
 void TurnWindow::showThrower()
 {
-    // A long name ends in "…" where it is shown, in the window's own font; the tip and a screen
-    // reader have it whole.
-    auto *label = findChild<QLabel *>(QStringLiteral("laPlayer"));
-    if (!label)
-        return;
-    const QString shown = label->fontMetrics().elidedText(m_thrower, Qt::ElideRight, label->width());
-    label->setText(shown);
-    label->setToolTip(shown == m_thrower ? QString() : m_thrower);
-    label->setAccessibleName(m_thrower);
+    // A long name ends in "…" where it is shown; the tip and a screen reader have it whole.
+    if (m_throwerLabel)
+        m_throwerLabel->setFullText(m_thrower);
 }
 
 QStringList TurnWindow::everyStanding()
@@ -234,5 +229,5 @@ void TurnWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous() && !m_showingAgain)
-        guarded([this] { FormActivate(); });
+        guarded([this] { resetForTurn(); });
 }

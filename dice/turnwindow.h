@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QKeySequence>
 
-class QAbstractButton;
 #include <QStringList>
+
+class ElidedLabel;
+class QAbstractButton;
 
 // The desktop's key for Quit, on the table and in the dice windows alike: not every platform
 // theme names one, and Ctrl+Q is the desktops' common one.
@@ -59,10 +61,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Resets the window for a new turn; runs once for each turn, as the window is shown.
-    virtual void FormActivate() = 0;
+    virtual void resetForTurn() = 0;
     // Sets the window's fonts and colours, once, before it is first shown: a window that the
     // game's start does not show does not hold the start back with font lookups.
     virtual void applyLooks() = 0;
+    // Where the window shows whose turn it is; set once by the window's form.
+    void setThrowerLabel(ElidedLabel *label);
 
     // Every text that the caption beside a turn's total may show (laLeft), for the room it keeps.
     static QStringList everyStanding();
@@ -85,6 +89,7 @@ private:
     void answerTheTablesKeys();
 
     bool m_looksApplied = false;
+    ElidedLabel *m_throwerLabel = nullptr;
     QString m_thrower;
     bool m_turnRunning = false;
     bool m_showingAgain = false; // shown again after the window system hid it: the turn goes on
