@@ -183,12 +183,7 @@ void TfDice2::CheckEntry(int throwNo, int die)
     }
     if (pips > 0)
         showRefusal(nullptr, QString()); // a good entry: the last refusal no longer applies
-    // A throw with no die in it has no sum yet: its box stays empty rather than saying 0.
-    QLineEdit *sumBox = edDices[t][3];
-    if (throwIsEmpty(throwNo))
-        sumBox->clear();
-    else
-        setNumber(sumBox, sumOfThrow(iSheet, throwNo));
+    setNumber(edDices[t][3], sumOfThrow(iSheet, throwNo));
     showTotal();
     // The screen reader has echoed the key; what it did to the throw and the total follows, with
     // the chances of a next throw and, over 21 early, what is left to do.
@@ -205,12 +200,6 @@ void TfDice2::CheckEntry(int throwNo, int die)
 QString TfDice2::howTheTurnEnds() const
 {
     return tr("Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.");
-}
-
-bool TfDice2::throwIsEmpty(int throwNo) const
-{
-    const auto &row = iSheet[static_cast<std::size_t>(throwNo - 1)];
-    return row[0] == 0 && row[1] == 0 && row[2] == 0;
 }
 
 void TfDice2::refuse(QLineEdit *box, const QString &typed, const QString &why)

@@ -38,7 +38,6 @@ private:
     void FormActivate();
     void CheckEntry(int throwNo, int die);
     void btDoneClick();
-    bool throwIsEmpty(int throwNo) const;
     void showTotal();
     void showChances(const TurnOutlook &outlook);
     // Says why box dropped what was typed; nullptr and an empty text take the last word back.

@@ -7,11 +7,13 @@
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_help.h"
+#include "menubarkeys.h"
 #include "screenfit.h"
 #include "screenreader.h"
 #include "seatcolumn.h"
-#include "seatnames.h"
+#include "settingwords.h"
 #include "styling.h"
+#include "tableannouncer.h"
 #include "throwing.h"
 #include "turnsource.h"
 #include "version.h"
@@ -43,60 +45,6 @@ constexpr int kTableWidth = 1118;
 constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
 constexpr int kRulesHeight = 136;
-
-// Escape in a menu of the bar closes it and leaves the bar, as on GNOME: Qt keeps the bar's
-// keyboard, its title highlighted and a screen reader silent, until a second Escape.
-class LeaveBarOnEscape : public QObject
-{
-public:
-    explicit LeaveBarOnEscape(QMenuBar *bar)
-        : QObject(bar)
-        , m_bar(bar)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            QMetaObject::invokeMethod(this, [bar = m_bar] {
-                if (bar && bar->activeAction()) { // still highlighted: the bar kept the keyboard
-                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QCoreApplication::sendEvent(bar, &escape);
-                }
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QPointer<QMenuBar> m_bar;
-};
-
-// A name in quotes is kept on one line.
-QString unbroken(QString name)
-{
-    return name.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
-}
-
-// Why a name was refused, for the person who typed it.
-QString refusalInWords(NameRefusal why, const QString &offered, int clashSeat)
-{
-    const QString name = unbroken(offered);
-    switch (why) {
-    case NameRefusal::Empty:
-        return TfKuz::tr("Ein Name darf nicht leer sein.");
-    case NameRefusal::OtherSeatsName:
-        return TfKuz::tr("„%1“ ist schon der Name von Spieler %2.").arg(name).arg(clashSeat);
-    case NameRefusal::Computer:
-        return TfKuz::tr("„Computer“ ist dem Computer vorbehalten.");
-    case NameRefusal::OtherSeatsDefault:
-        return TfKuz::tr("„%1“ ist der vorgegebene Name von Spieler %2.").arg(name).arg(clashSeat);
-    case NameRefusal::None:
-        break;
-    }
-    return {};
-}
 
 std::size_t at(int oneBased)
 {
@@ -187,7 +135,6 @@ void TfKuz::applyLooks()
             saTable->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
         }
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) { quietPromptInMenu(old, now); });
     new ScreenFit(this, [this] { fitToScreen(); });
     // The close box ends the game at any moment, as the Quit key does, also during a turn.
     m_blockedClose = std::make_unique<BlockedCloseRequests>(this, guardedSlot(this, &TfKuz::mGameExitClick));
@@ -293,69 +240,23 @@ void TfKuz::showWinners()
     }
 }
 
-QString TfKuz::explanation(const QAction *item) const
-{
-    if (item == ui->mSettingsPlayers2)
-        return tr("Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.");
-    if (item == ui->mSettingsPlayers3)
-        return tr("Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.");
-    if (item == ui->mSettingsPlayersComputer)
-        return tr("Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.");
-    if (item == ui->mSettingsDicesApp)
-        return tr("Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.");
-    if (item == ui->mSettingsDicesInt)
-        return tr("Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.");
-    if (item == ui->mSettingsDicesReal)
-        return tr("Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.");
-    if (item == ui->mSettingsDicesAuto)
-        return tr("Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.");
-    for (int mode = 1; mode <= kScoringModes; ++mode) {
-        if (item != scoringItem(mode))
-            continue;
-        const std::array rules{
-            tr("Der Sieger bekommt 1 Punkt, alle anderen keinen."),
-            tr("Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen."),
-            tr("Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen."),
-            tr("Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen."),
-        };
-        QString text = followedBy(rules[at(mode)], tr("Wer über 21 kommt, bekommt nie einen Punkt."));
-        // A rule that needs three seats says so while it is greyed.
-        if (!m_game.scoringModeAvailable(mode))
-            text = followedBy(text, tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen."));
-        return text;
-    }
-    return {};
-}
-
 void TfKuz::explainSettings()
 {
     // Each setting says what it does, on the status line while it is pointed at and as its tip.
-    for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsDices, ui->mSettingsEval}) {
-        menu->setToolTipsVisible(true);
-        for (QAction *item : menu->actions()) {
-            item->setStatusTip(explanation(item));
-            item->setToolTip(item->statusTip());
-        }
+    for (int i = 0; i < kSettings; ++i) {
+        const auto setting = static_cast<Setting>(i);
+        item(setting)->setStatusTip(settingExplanation(setting, m_game));
+        item(setting)->setToolTip(item(setting)->statusTip());
     }
 }
 
-QAction *TfKuz::scoringItem(int mode) const
+QAction *TfKuz::item(Setting setting) const
 {
-    const std::array items{ui->mSettingsEval1, ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
-    return items[at(mode)];
-}
-
-QAction *TfKuz::diceMethodItem(DiceMethod method) const
-{
-    switch (method) {
-    case DiceMethod::Interactive:
-        return ui->mSettingsDicesInt;
-    case DiceMethod::User:
-        return ui->mSettingsDicesReal;
-    case DiceMethod::Application:
-        break;
-    }
-    return ui->mSettingsDicesApp;
+    const std::array<QAction *, kSettings> items{
+        ui->mSettingsPlayers2, ui->mSettingsPlayers3, ui->mSettingsPlayersComputer, ui->mSettingsDicesApp,
+        ui->mSettingsDicesInt, ui->mSettingsDicesReal, ui->mSettingsDicesAuto, ui->mSettingsEval1,
+        ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
+    return items[static_cast<std::size_t>(setting)];
 }
 
 QString TfKuz::rollCaption(int seat) const
@@ -372,35 +273,21 @@ void TfKuz::connectHandlers()
     ui->mGameNew->setShortcut(QKeySequence::New);
     ui->mGameExit->setShortcut(quitKey());
     ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
-    // F10 opens the menu bar at its first menu, as on GNOME: a key without a modifier, which a
-    // screen reader's replay of keys cannot spoil as it can an Alt chord.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        // As a tap of Alt does: the menu bar takes the keyboard, and gives it back where it was
-        // once a command is chosen or the menu is left.
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(focus, &press);
-        QCoreApplication::sendEvent(focus, &release);
-        menuBar()->setActiveAction(ui->mGame->menuAction());
-    });
-    auto *leaveOnEscape = new LeaveBarOnEscape(menuBar());
-    for (QMenu *menu : {ui->mGame, ui->mSettings, ui->mHelp})
-        menu->installEventFilter(leaveOnEscape);
+    new MenuBarKeys(this);
+    for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsDices, ui->mSettingsEval})
+        menu->setToolTipsVisible(true);
+    m_announcer = new TableAnnouncer(
+        menuBar(), [this] { return rollButton(m_game.currentSeat()); },
+        [this] { return gamePrompt(m_game, rollCaption(m_game.currentSeat())); }, this);
     onTrigger(ui->mGameNew, &TfKuz::mGameNewClick);
     onTrigger(ui->mGameExit, &TfKuz::mGameExitClick);
-    onTrigger(ui->mSettingsPlayers2, &TfKuz::mSettingsPlayers2Click);
-    onTrigger(ui->mSettingsPlayers3, &TfKuz::mSettingsPlayers3Click);
-    onTrigger(ui->mSettingsPlayersComputer, &TfKuz::mSettingsPlayersComputerClick);
-    onTrigger(ui->mSettingsDicesAuto, &TfKuz::mSettingsDicesAutoClick);
     onTrigger(ui->mHelpHelp, &TfKuz::mHelpHelpClick);
     onTrigger(ui->mHelpAbout, &TfKuz::mHelpAboutClick);
 
-    for (const DiceMethod method : {DiceMethod::Application, DiceMethod::Interactive, DiceMethod::User})
-        connect(diceMethodItem(method), &QAction::triggered, this, [this, method] { guarded([&] { selectDiceMethod(method); }); });
-    for (int mode = 1; mode <= kScoringModes; ++mode)
-        connect(scoringItem(mode), &QAction::triggered, this, [this, mode] { guarded([&] { selectScoring(mode); }); });
+    for (int i = 0; i < kSettings; ++i) {
+        const auto setting = static_cast<Setting>(i);
+        connect(item(setting), &QAction::triggered, this, [this, setting] { guarded([&] { chooseSetting(setting); }); });
+    }
 
     for (int seat = 1; seat <= 3; ++seat) {
         connect(rollButton(seat), &QPushButton::clicked, this, [this, seat] { guarded([&] { playTurn(seat); }); });
@@ -473,10 +360,8 @@ void TfKuz::mGameNewClick()
     showStatus();
     showTurn();
     // The focus may already be on the roll button, which then says nothing new.
-    if (isVisible()) {
-        m_menuTold = true;
-        announceAfterFocusMoves(newGameInWords());
-    }
+    if (isVisible())
+        m_announcer->tell(newGameInWords());
 }
 
 QString TfKuz::newGameInWords() const
@@ -484,68 +369,13 @@ QString TfKuz::newGameInWords() const
     return followedBy(tr("Neues Spiel."), gameStatus(m_game, rollCaption(m_game.currentSeat())));
 }
 
-QString TfKuz::settingInWords(const QAction *item) const
+QString TfKuz::settingInWords(Setting setting) const
 {
-    // "Würfelmethode: „Echte Würfel“." or "„1. Wurf automatisch“ ist an.", then what it does; a
-    // switch turned off says what that means rather than what it does when on.
-    const QString name = captionInWords(item->text());
-    const bool onOff = item == ui->mSettingsPlayersComputer || item == ui->mSettingsDicesAuto;
-    const bool on = item == ui->mSettingsPlayersComputer ? m_game.computerPlays() : m_game.autoFirstThrow();
-    if (onOff && !on) {
-        return item == ui->mSettingsPlayersComputer
-                   ? tr("„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.").arg(name)
-                   : tr("„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.").arg(name);
-    }
-    QString said = tr("„%1“ ist an.").arg(name);
-    if (!onOff) {
-        QString group;
-        for (const QObject *shownIn : item->associatedObjects())
-            if (const auto *menu = qobject_cast<const QMenu *>(shownIn))
-                group = captionInWords(menu->title());
-        said = tr("%1: „%2“.").arg(group, name);
-    }
-    return followedBy(said, explanation(item));
-}
-
-void TfKuz::quietPromptInMenu(QWidget *old, QWidget *now)
-{
-    // The roll button that the keyboard leaves for the menu bar says nothing of the game when the
-    // focus comes back, so that what the menu did is the first thing heard; where it did
-    // nothing to tell, the game's prompt follows the button.
-    const auto inMenu = [this](const QWidget *widget) { return widget == menuBar() || qobject_cast<const QMenu *>(widget); };
-    QPushButton *button = rollButton(m_game.currentSeat());
-    if (inMenu(now) && old == button) {
-        m_quietButton = button;
-        m_menuTold = false;
-        // Once the menu has told the screen reader where the focus went: a change of the button
-        // before that reaches it as one of the control it is at, which it cannot say.
-        QTimer::singleShot(0, button, [this, button] {
-            if (m_quietButton == button)
-                describe(button, QString());
-        });
-        return;
-    }
-    if (!m_quietButton || !inMenu(old) || inMenu(now))
-        return;
-    QTimer::singleShot(0, this, [this, back = now == m_quietButton.data()] {
-        const QPointer<QPushButton> left = std::exchange(m_quietButton, nullptr);
-        if (!left || m_menuTold)
-            return; // the command said what it did; the prompt waits for the next visit
-        const QString prompt = gamePrompt(m_game, rollCaption(m_game.currentSeat()));
-        describe(left, prompt);
-        if (back)
-            announceAfterFocusMoves(prompt);
-    });
-}
-
-void TfKuz::confirmSetting(const QString &words)
-{
-    m_menuTold = true;
-    // Said in one sentence once the menu has closed: the button the focus returns to does not
-    // tell the game's state before it, only after the focus has been elsewhere.
-    const int seat = m_game.currentSeat();
-    describeOnce(rollButton(seat), QString(), gamePrompt(m_game, rollCaption(seat)));
-    announceAfterFocusMoves(words);
+    QString group;
+    for (const QObject *shownIn : item(setting)->associatedObjects())
+        if (const auto *menu = qobject_cast<const QMenu *>(shownIn))
+            group = captionInWords(menu->title());
+    return settingConfirmation(setting, m_game, captionInWords(item(setting)->text()), group);
 }
 
 void TfKuz::mGameExitClick()
@@ -558,8 +388,10 @@ void TfKuz::mGameExitClick()
 void TfKuz::playTurn(int seat)
 {
     Q_ASSERT(m_turns);
-    if (seat != m_game.currentSeat())
-        return; // only the enabled button can be pressed
+    // Only the enabled button can be pressed, and none while a refused name is being explained
+    // (the press that took the focus from the name box is not a throw).
+    if (seat != m_game.currentSeat() || refusingName())
+        return;
     m_game.beginTurn();
     if (seat == 2)
         showRoundCleared(); // seat 2 opens a new round
@@ -623,16 +455,15 @@ void TfKuz::showPoints()
 
 void TfKuz::showSettings()
 {
-    ui->mSettingsPlayers2->setChecked(m_game.seats() == 2);
-    ui->mSettingsPlayers3->setChecked(m_game.seats() == 3);
-    ui->mSettingsPlayersComputer->setChecked(m_game.computerPlays());
-    ui->mSettingsDicesApp->setChecked(m_game.diceMethod() == DiceMethod::Application);
-    ui->mSettingsDicesInt->setChecked(m_game.diceMethod() == DiceMethod::Interactive);
-    ui->mSettingsDicesReal->setChecked(m_game.diceMethod() == DiceMethod::User);
-    ui->mSettingsDicesAuto->setChecked(m_game.autoFirstThrow());
+    item(Setting::TwoSeats)->setChecked(m_game.seats() == 2);
+    item(Setting::ThreeSeats)->setChecked(m_game.seats() == 3);
+    item(Setting::Computer)->setChecked(m_game.computerPlays());
+    for (const DiceMethod method : {DiceMethod::Application, DiceMethod::Interactive, DiceMethod::User})
+        item(diceMethodSetting(method))->setChecked(m_game.diceMethod() == method);
+    item(Setting::AutoFirstThrow)->setChecked(m_game.autoFirstThrow());
     for (int mode = 1; mode <= kScoringModes; ++mode) {
-        scoringItem(mode)->setChecked(m_game.scoringMode() == mode);
-        scoringItem(mode)->setEnabled(m_game.scoringModeAvailable(mode));
+        item(scoringSetting(mode))->setChecked(m_game.scoringMode() == mode);
+        item(scoringSetting(mode))->setEnabled(m_game.scoringModeAvailable(mode));
     }
     explainSettings(); // a rule that needs three seats says so while it is greyed
     nameBox(1)->setReadOnly(m_game.computerPlays());
@@ -655,8 +486,7 @@ void TfKuz::showStatus()
         // focus and whenever that changes while it has it.
         // The news of a turn or round is said once; returning later, the focus hears whose turn it is.
         if (seat == m_game.currentSeat())
-            describeOnce(rollButton(seat), m_quietButton == rollButton(seat) ? QString() : status,
-                         gamePrompt(m_game, rollCaption(seat)));
+            m_announcer->describeTurn(rollButton(seat), status);
         else
             describe(rollButton(seat), tr("%1 würfelt").arg(name));
     }
@@ -670,66 +500,59 @@ void TfKuz::showName(int seat)
 
 // --- Settings ----------------------------------------------------------------------------
 
-void TfKuz::mSettingsPlayers2Click()
+void TfKuz::chooseSetting(Setting setting)
 {
-    finishNameEditing();
-    m_game.chooseSeats(2);
+    const bool startsNewGame = setting == Setting::TwoSeats || setting == Setting::ThreeSeats || setting == Setting::Computer;
+    if (startsNewGame)
+        finishNameEditing();
+    bool taken = true; // a scoring rule that cannot be chosen now changes nothing, and says nothing
+    switch (setting) {
+    case Setting::TwoSeats:
+    case Setting::ThreeSeats:
+        m_game.chooseSeats(setting == Setting::TwoSeats ? 2 : 3);
+        break;
+    case Setting::Computer:
+        m_game.switchComputer();
+        break;
+    case Setting::DiceApplication:
+        m_game.setDiceMethod(DiceMethod::Application);
+        break;
+    case Setting::DiceInteractive:
+        m_game.setDiceMethod(DiceMethod::Interactive);
+        break;
+    case Setting::DiceUser:
+        m_game.setDiceMethod(DiceMethod::User);
+        break;
+    case Setting::AutoFirstThrow:
+        m_game.setAutoFirstThrow(!m_game.autoFirstThrow());
+        break;
+    case Setting::Scoring1:
+    case Setting::Scoring2:
+    case Setting::Scoring3:
+    case Setting::Scoring4: {
+        const int mode = static_cast<int>(setting) - static_cast<int>(Setting::Scoring1) + 1;
+        m_game.setScoringMode(mode);
+        taken = m_game.scoringMode() == mode;
+        break;
+    }
+    }
     showSettings();
-    showName(3);
-    ui->mGameNew->trigger();
-    confirmSetting(followedBy(settingInWords(ui->mSettingsPlayers2), newGameInWords()));
-}
-
-void TfKuz::mSettingsPlayers3Click()
-{
-    finishNameEditing();
-    m_game.chooseSeats(3);
-    showSettings();
-    showName(3);
-    ui->mGameNew->trigger();
-    confirmSetting(followedBy(settingInWords(ui->mSettingsPlayers3), newGameInWords()));
-}
-
-void TfKuz::mSettingsPlayersComputerClick()
-{
-    finishNameEditing();
-    m_game.switchComputer();
-    showSettings();
-    showName(1);
-    ui->mGameNew->trigger();
-    confirmSetting(followedBy(settingInWords(ui->mSettingsPlayersComputer), newGameInWords()));
-}
-
-void TfKuz::selectDiceMethod(DiceMethod method)
-{
-    m_game.setDiceMethod(method);
-    showSettings();
+    if (startsNewGame) {
+        showName(setting == Setting::Computer ? 1 : 3);
+        ui->mGameNew->trigger();
+        m_announcer->confirmSetting(followedBy(settingInWords(setting), newGameInWords()));
+        return;
+    }
     showStatus();
-    confirmSetting(settingInWords(diceMethodItem(method)));
-}
-
-void TfKuz::mSettingsDicesAutoClick()
-{
-    m_game.setAutoFirstThrow(!m_game.autoFirstThrow());
-    showSettings();
-    showStatus();
-    confirmSetting(settingInWords(ui->mSettingsDicesAuto));
-}
-
-void TfKuz::selectScoring(int mode)
-{
-    m_game.setScoringMode(mode);
-    showSettings();
-    showStatus();
-    if (m_game.scoringMode() == mode)
-        confirmSetting(settingInWords(scoringItem(mode)));
+    if (taken)
+        m_announcer->confirmSetting(settingInWords(setting));
 }
 
 void TfKuz::edPlayerEditingDone(int seat)
 {
     // A box nobody can edit is not checked (Qt reports Enter in a read-only box too). The
     // refusal's message takes the focus, and that is no new editing.
-    if (!m_game.nameEditable(seat) || bRefusingName)
+    if (!m_game.nameEditable(seat) || refusingName())
         return;
     const QString offered = nameBox(seat)->text();
     NameRefusal why = NameRefusal::None;
@@ -742,13 +565,16 @@ void TfKuz::edPlayerEditingDone(int seat)
         return;
     }
     showName(seat); // the stored name, back in the box
-    bRefusingName = true;
-    QMessageBox message(QMessageBox::Warning, tr("Eingabefehler"),
-                        tr("Ungültiger Name für Spieler %1").arg(seat), QMessageBox::Ok, this);
-    message.setInformativeText(followedBy(refusalInWords(why, offered, clash),
-                                          tr("Es bleibt beim Namen „%1“.").arg(unbroken(nameBox(seat)->text()))));
-    message.exec();
-    bRefusingName = false;
+    auto *message = new QMessageBox(QMessageBox::Warning, tr("Eingabefehler"), nameRefusedHeading(seat), QMessageBox::Ok, this);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setInformativeText(nameRefusedReason(why, offered, clash, nameBox(seat)->text()));
+    m_nameRefusal = message;
+    message->open();
+}
+
+bool TfKuz::refusingName() const
+{
+    return m_nameRefusal && m_nameRefusal->isVisible();
 }
 
 // --- Help ----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "settings.h"
 #include "throwsheet.h"
 
 #include <QMainWindow>
@@ -11,12 +12,14 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QScrollArea;
 class SeatColumn;
 class TfDice;
 class TfDice2;
 class TfHelp;
+class TableAnnouncer;
 class TurnSource;
 namespace Ui {
 class TfKuz;
@@ -52,12 +55,8 @@ private:
     void showTurnEnded(const ThrowSheet &sheet);
     void ShowThrows(int seat, const Pips &sheet, int total);
 
-    void mSettingsPlayers2Click();
-    void mSettingsPlayers3Click();
-    void mSettingsPlayersComputerClick();
-    void selectDiceMethod(DiceMethod method);
-    void mSettingsDicesAutoClick();
-    void selectScoring(int mode);
+    // Every item of the settings menu: the game takes the setting, the table shows it.
+    void chooseSetting(Setting setting);
     void edPlayerEditingDone(int seat);
     // Ends the editing of a name box that has the focus, checking its name.
     void finishNameEditing();
@@ -72,19 +71,14 @@ private:
     // Fits the status line's height to its text, not lower than atLeast; whether it changed.
     bool fitStatusLine(int atLeast);
     void explainSettings(); // each setting's tips, as the settings stand
-    QString explanation(const QAction *item) const; // what a setting does
-    QAction *scoringItem(int mode) const;
-    QAction *diceMethodItem(DiceMethod method) const;
+    QAction *item(Setting setting) const;
     QString rollCaption(int seat) const; // the roll button's caption for the seat
     void showWinners();    // frames the last round's winners until the next round begins
     // The table's height with its rules wrapped to width, which it sets them to.
     int tableHeightFor(int width);
     // What a screen reader is told of a new game and of a setting chosen.
     QString newGameInWords() const;
-    QString settingInWords(const QAction *item) const;
-    // Says a setting's words once the menu has closed, and nothing before them.
-    void confirmSetting(const QString &words);
-    void quietPromptInMenu(QWidget *old, QWidget *now);
+    QString settingInWords(Setting setting) const;
 
     // Showing the game.
     void showRoundCleared(); // round sums, their colours and all dice pictures; the points stay
@@ -106,11 +100,10 @@ private:
     Game m_game;
     TurnSource *m_windowTurns = nullptr;
     TurnSource *m_turns = nullptr;
+    TableAnnouncer *m_announcer = nullptr;
     TfHelp *fHelp = nullptr;
     QLabel *laStatus = nullptr;
     QScrollArea *saTable = nullptr;
-
-    bool bRefusingName = false;
-    QPointer<QPushButton> m_quietButton; // left for the menu bar, its prompt held back
-    bool m_menuTold = false;             // a menu command said what it did
+    QPointer<QMessageBox> m_nameRefusal; // the last refused name's message
+    bool refusingName() const; // its message is open
 };

@@ -1,7 +1,6 @@
 #include "seatcolumn.h"
 
 #include "dicepicture.h"
-#include "kuz_main.h"
 #include "numberbox.h"
 #include "screenreader.h"
 #include "styling.h"
@@ -63,16 +62,16 @@ void SeatColumn::setSeat(int seat)
     // The column's words are the table's in the translations. Three columns look alike to a
     // screen reader, so every control says whose it is; a die's description says its pips
     // (set when its picture is shown).
-    ui.laPlayer->setText(TfKuz::tr("Spieler %1").arg(seat));
-    ui.laScore->setText(TfKuz::tr("Augen"));
-    ui.laPoints->setText(TfKuz::tr("Punkte"));
-    ui.frWinner->setAccessibleName(TfKuz::tr("Gewinner der Runde"));
-    ui.edPlayer->setAccessibleName(TfKuz::tr("Name von Spieler %1").arg(seat));
-    ui.edScore->setAccessibleName(TfKuz::tr("Augen von Spieler %1 in dieser Runde").arg(seat));
-    ui.edTotal->setAccessibleName(TfKuz::tr("Punkte von Spieler %1").arg(seat));
+    ui.laPlayer->setText(tr("Spieler %1").arg(seat));
+    ui.laScore->setText(tr("Augen"));
+    ui.laPoints->setText(tr("Punkte"));
+    ui.frWinner->setAccessibleName(tr("Gewinner der Runde"));
+    ui.edPlayer->setAccessibleName(tr("Name von Spieler %1").arg(seat));
+    ui.edScore->setAccessibleName(tr("Augen von Spieler %1 in dieser Runde").arg(seat));
+    ui.edTotal->setAccessibleName(tr("Punkte von Spieler %1").arg(seat));
     for (std::size_t die = 0; die < m_dice.size(); ++die)
         m_dice[die]->setAccessibleName(
-            TfKuz::tr("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(die / 3 + 1).arg(die % 3 + 1));
+            tr("Spieler %1, %2. Wurf, Würfel %3").arg(seat).arg(die / 3 + 1).arg(die % 3 + 1));
 }
 
 void SeatColumn::reserveName(const QString &name)
@@ -165,8 +164,8 @@ void SeatColumn::showWinner(bool won, const QString &inWords)
 
 void SeatColumn::showPlayer(const QString &name)
 {
-    ui.edScore->setToolTip(TfKuz::tr("Augen von %1 in dieser Runde").arg(name));
-    ui.edTotal->setToolTip(TfKuz::tr("Punkte von %1 in diesem Spiel").arg(name));
+    ui.edScore->setToolTip(tr("Augen von %1 in dieser Runde").arg(name));
+    ui.edTotal->setToolTip(tr("Punkte von %1 in diesem Spiel").arg(name));
 }
 
 void SeatColumn::showWinnerColour()

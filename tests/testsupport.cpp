@@ -50,13 +50,24 @@ MessageCatcher::MessageCatcher()
 {
     m_poll = new QTimer(qApp);
     m_poll->setInterval(1);
-    QObject::connect(m_poll, &QTimer::timeout, m_poll, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            m_messages.push_back({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
+    QObject::connect(m_poll, &QTimer::timeout, m_poll, [this] { answerOpenMessages(); });
     m_poll->start();
+}
+
+void MessageCatcher::answerOpenMessages()
+{
+    while (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (!box->isVisible())
+            break;
+        m_messages.push_back({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
+        box->button(QMessageBox::Ok)->click();
+    }
+}
+
+const std::vector<MessageCatcher::Message> &MessageCatcher::messages()
+{
+    answerOpenMessages();
+    return m_messages;
 }
 
 MessageCatcher::~MessageCatcher()

@@ -72,10 +72,14 @@ public:
     MessageCatcher(const MessageCatcher &) = delete;
     MessageCatcher &operator=(const MessageCatcher &) = delete;
 
-    const std::vector<Message> &messages() const { return m_messages; }
+    // What was said so far, the messages open now included: they open modal to their window
+    // and leave the handler that opened them, which has ended by the time this is asked.
+    const std::vector<Message> &messages();
     void clear() { m_messages.clear(); }
 
 private:
+    void answerOpenMessages();
+
     QPointer<QTimer> m_poll;
     std::vector<Message> m_messages;
 };

@@ -145,24 +145,25 @@ void TestEntryWindow::entriesAreCheckedAsTheyAreTyped_data()
     for (const auto &[name, text] : std::vector<std::pair<const char *, QString>>{
              {"0", "0"}, {"7", "7"}, {"a letter", "x"}, {"a blank", " "}, {"a full-width digit", QString(QChar(0xFF15))},
              {"a combining mark", QString(QChar(0x0301))}})
-        QTest::addRow("%s is refused", name) << QStringList{"11 " + text} << "...|...|...|..." << ".|.|.|.";
-    QTest::newRow("input method, full-width") << QStringList{"11 im:" + QString(QChar(0xFF13))} << "...|...|...|..." << ".|.|.|.";
+        QTest::addRow("%s is refused", name) << QStringList{"11 " + text} << "...|...|...|..." << "0|.|.|.";
+    QTest::newRow("input method, full-width") << QStringList{"11 im:" + QString(QChar(0xFF13))} << "...|...|...|..." << "0|.|.|.";
     QTest::newRow("input method, ASCII digit") << QStringList{"11 im:3"} << "3..|...|...|..." << "3|.|.|.";
     QTest::newRow("pasted text") << QStringList{"11 paste:12"} << "...|...|...|..." << ".|.|.|.";
     QTest::newRow("pasted pip") << QStringList{"11 paste:4"} << "4..|...|...|..." << "4|.|.|.";
     QTest::newRow("one character at most") << QStringList{"11 56"} << "5..|...|...|..." << "5|.|.|.";
-    QTest::newRow("die 2 before die 1") << QStringList{"12 3"} << "...|...|...|..." << ".|.|.|.";
+    QTest::newRow("die 2 before die 1") << QStringList{"12 3"} << "...|...|...|..." << "0|.|.|.";
     QTest::newRow("die 3 before die 2") << QStringList{"11 4", "13 3"} << "4..|...|...|..." << "4|.|.|.";
     QTest::newRow("throw 2 needs only die 1 of throw 1") << QStringList{"11 4", "21 3"} << "4..|3..|...|..." << "4|3|.|.";
-    QTest::newRow("throw 3 before throw 2") << QStringList{"11 4", "31 2"} << "4..|...|...|..." << "4|.|.|.";
+    QTest::newRow("throw 3 before throw 2") << QStringList{"11 4", "31 2"} << "4..|...|...|..." << "4|.|0|.";
     QTest::newRow("throw 4 in order") << QStringList{"11 1", "21 2", "31 3", "41 4", "42 5"}
                                       << "1..|2..|3..|45.|" << "1|2|3|9";
     QTest::newRow("deleting is never refused") << QStringList{"11 5", "12 6", "13 1", "11 del"}
                                                << ".61|...|...|..." << "7|.|.|.";
     QTest::newRow("delete die 2 of throw 2") << QStringList{"11 1", "21 4", "22 6", "23 5", "22 del"}
                                              << "1..|4.5|...|..." << "1|9|.|.";
-    // A throw without a die has no sum to show: refused keys and deleted pips leave its box empty.
-    QTest::newRow("all deleted is empty again") << QStringList{"11 5", "11 del"} << "...|...|...|..." << ".|.|.|.";
+    // Once a die box of a throw has changed, its sum box shows the sum of what is left: "0" after a
+    // refused key or the last pip deleted; a throw never touched keeps an empty sum box.
+    QTest::newRow("all deleted reads 0") << QStringList{"11 5", "11 del"} << "...|...|...|..." << "0|.|.|.";
 }
 
 void TestEntryWindow::entriesAreCheckedAsTheyAreTyped()

@@ -461,11 +461,12 @@ private:
                              .arg(roll1ByComputer ? QStringLiteral("computer") : QStringLiteral("person")).arg(mark));
 
         // Error reports never pile up.
-        int boxes = 0;
+        QStringList boxes;
         for (QWidget *top : QApplication::topLevelWidgets())
-            boxes += qobject_cast<QMessageBox *>(top) && top->isVisible() ? 1 : 0;
-        if (boxes > 1)
-            fail(number, QStringLiteral("%1 message boxes are open at once").arg(boxes));
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
+                boxes << box->text();
+        if (boxes.size() > 1)
+            fail(number, QStringLiteral("message boxes open at once: %1").arg(boxes.join(QStringLiteral(" / "))));
     }
 
     KuzWindows &w;

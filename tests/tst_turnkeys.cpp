@@ -263,7 +263,7 @@ void TestTurnKeys::entryWindowSaysWhatIsLeftOver21()
     QVERIFY(waitForModalActions());
     QVERIFY2(heard.endsWith(QStringLiteral("über 21. Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“")),
              qPrintable(heard));
-    QCOMPARE(emptySum, QString());
+    QCOMPARE(emptySum, QStringLiteral("0")); // the refused 9 changed the throw, which has no pip
 
     item("mSettingsDicesReal")->trigger();
     roll(1)->click(); // the computer ends the round

@@ -17,7 +17,7 @@ public:
     QString message() const;
 };
 
-// Shows the critical message box and returns when the user has closed it.
+// Shows the critical message box, modal to the whole game, and returns at once.
 void reportError(const QString &message);
 
 // Runs one handler behind the error report.
