@@ -15,6 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef KUZ_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 // Runs a desktop tool and returns what it printed. The game goes on handling its events
 // meanwhile, as it does while a person works the window manager.
@@ -26,6 +31,32 @@ QString run(const QString &program, const QStringList &arguments)
         qWarning("%s did not finish", qPrintable(program));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+#ifdef KUZ_HAVE_XCB
+// What a window manager sends a window it asks something of: a WM_PROTOCOLS message naming the
+// protocol (the display's own connection, as the window manager's messages come).
+void sendProtocolMessage(const QWidget *window, const QByteArray &protocol)
+{
+    auto *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto atom = [connection](const QByteArray &name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom(protocol);
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[2] = message.window;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+#endif
 
 QString windowId(const QWidget *window)
 {
@@ -56,6 +87,8 @@ private Q_SLOTS:
     void diceWindowsOpenAtTheSamePlace_data();
     void diceWindowsOpenAtTheSamePlace();
     void closeBoxEndsTheGameDuringATurn();
+    void otherWindowManagerMessagesLeaveTheGameOn_data();
+    void otherWindowManagerMessagesLeaveTheGameOn();
 
 private:
 };
@@ -182,6 +215,37 @@ void TestDesktop::closeBoxEndsTheGameDuringATurn()
     roll(2)->click();
     QVERIFY(waitForModalActions());
     QVERIFY(closed);
+}
+
+void TestDesktop::otherWindowManagerMessagesLeaveTheGameOn_data()
+{
+    QTest::addColumn<QByteArray>("protocol");
+    QTest::newRow("take focus") << QByteArray("WM_TAKE_FOCUS");
+    QTest::newRow("are you there") << QByteArray("_NET_WM_PING");
+}
+
+void TestDesktop::otherWindowManagerMessagesLeaveTheGameOn()
+{
+    // Only the close request ends the game during a turn: the window manager's other questions
+    // to the table leave the turn to be finished.
+#ifdef KUZ_HAVE_XCB
+    QFETCH(QByteArray, protocol);
+    bool open = false;
+    whenModal<TfDice>([&](TfDice *dice) {
+        QVERIFY(QTest::qWaitForWindowActive(dice));
+        sendProtocolMessage(table(), protocol);
+        QTest::qWait(500);
+        open = table()->isVisible() && dice->isVisible();
+        playRollingTurn(dice);
+    });
+    roll(2)->click();
+    QVERIFY(waitForModalActions());
+    QVERIFY(open);
+    QVERIFY(table()->isVisible());
+    QVERIFY(!score(2)->text().isEmpty());
+#else
+    QSKIP("built without the display's protocol (libxcb1-dev)");
+#endif
 }
 
 #include "tst_desktop.moc"

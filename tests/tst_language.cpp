@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -35,6 +36,24 @@
 #include <QXmlStreamReader>
 
 namespace {
+// Where the first glyph of text's character at index stands from the left, with text laid out
+// on one line as label lays out its own.
+qreal leftEdgeOf(const QLabel *label, const QString &text, int index)
+{
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setTextDirection(label->layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns(index, 1);
+    if (runs.isEmpty() || runs.first().positions().isEmpty())
+        return -1;
+    return runs.first().positions().first().x();
+}
+
 // Everything a window shows or tells a screen reader, the seat names in its boxes included.
 QStringList textsOf(const QWidget *window)
 {
@@ -565,6 +584,20 @@ void TestLanguage::roundResultUsesTheLanguagesSigns()
     playScripted(1, Pips{{{5, 6, 3}, {2, 2, 0}, {1, 0, 0}}}, 19);
     const QString status = control<QLabel>(table(), "laStatus")->text();
     QVERIFY2(status.contains(QLatin1Char('5')) && status.contains(QLatin1Char('+')), qPrintable(status));
+    // Each seat's gain reads "+5", its sign left of its digits, also among names that run
+    // right to left.
+    auto *label = control<QLabel>(table(), "laStatus");
+    int gains = 0;
+    for (qsizetype i = status.indexOf(QLatin1Char('+')); i >= 0 && i + 1 < status.size(); i = status.indexOf(QLatin1Char('+'), i + 1)) {
+        if (!status.at(i + 1).isDigit())
+            continue;
+        ++gains;
+        const qreal sign = leftEdgeOf(label, status, int(i));
+        const qreal digit = leftEdgeOf(label, status, int(i + 1));
+        QVERIFY2(sign >= 0 && digit >= 0 && sign < digit, qPrintable(QStringLiteral("%1 at %2, %3 at %4 in %5")
+                                                                        .arg(status.at(i)).arg(sign).arg(status.at(i + 1)).arg(digit).arg(status)));
+    }
+    QCOMPARE(gains, 2);
     const QHash<QString, QString> wrong{
         {"fr", QStringLiteral("[^\\x{202f}\\x{a0}][;:!?]")},
         {"ja", QStringLiteral("[。：、；] ")},

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void focusedControlComesIntoView_data();
     void focusedControlComesIntoView();
     void otherWindowsOpenOnTheTablesMonitor();
+    void monitorIsWhereTheFrameLies_data();
     void monitorIsWhereTheFrameLies();
     void panelsThePlatformCannotTell_data();
     void panelsThePlatformCannotTell();
@@ -194,16 +195,28 @@ void TestMonitors::otherWindowsOpenOnTheTablesMonitor()
     QCOMPARE(diceAt, table()->frameGeometry().topLeft() + QPoint(451 - 101, 260 - 27));
 }
 
+void TestMonitors::monitorIsWhereTheFrameLies_data()
+{
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("wholly on the other monitor") << QPoint(2070, 80);
+    // The table is about 1100 wide: its corner stays on the left one.
+    QTest::newRow("mostly on the other monitor") << QPoint(1920 - 250, 80);
+}
+
 void TestMonitors::monitorIsWhereTheFrameLies()
 {
     // A window system may report the table's new place before its new screen: the help and the
-    // dice windows follow the monitor the table's frame lies on, not the screen last reported.
+    // dice windows follow the monitor most of the table's frame lies on, not the screen last
+    // reported.
+    QFETCH(QPoint, place);
     QScreen *right = screenNamed(QStringLiteral("right"));
     QWindow *handle = table()->windowHandle();
-    QWindowSystemInterface::handleGeometryChange(handle, QRect(QPoint(2070, 80), table()->size()));
+    QVERIFY(table()->frameGeometry().width() > 2 * 250);
+    QWindowSystemInterface::handleGeometryChange(handle, QRect(place, table()->size()));
     QWindowSystemInterface::flushWindowSystemEvents();
     QCoreApplication::processEvents();
-    QVERIFY(table()->screen() != right);
+    if (place.x() >= right->geometry().x())
+        QVERIFY(table()->screen() != right); // not yet reported (the other row is fitted to it)
     QCOMPARE(monitorOf(table()), right);
 
     item("mHelpHelp")->trigger();

@@ -68,6 +68,8 @@ void TestPlatform::scaledScreenHasTheRoomAPersonSees_data()
     QTest::newRow("960 x 540 at 200 % on mutter") << QRect(0, 0, 1920, 1080) << 2.0 << true << QRect(0, 0, 960, 540);
     QTest::newRow("second monitor at 200 % on mutter") << QRect(1920, 0, 2560, 1440) << 2.0 << true
                                                        << QRect(960, 0, 1280, 720);
+    QTest::newRow("monitor below another at 200 % on mutter") << QRect(0, 1440, 2560, 1440) << 2.0 << true
+                                                              << QRect(0, 720, 1280, 720);
     QTest::newRow("100 % on mutter") << QRect(0, 0, 1280, 720) << 1.0 << true << QRect(0, 0, 1280, 720);
     QTest::newRow("200 % where Qt reports logical pixels") << QRect(0, 0, 1280, 720) << 2.0 << false
                                                            << QRect(0, 0, 1280, 720);

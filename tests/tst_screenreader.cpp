@@ -547,35 +547,44 @@ void TestScreenReader::escapeInASubmenuGoesBackToItsMenu()
 
 void TestScreenReader::menuCommandIsTheFirstThingHeard_data()
 {
-    QTest::addColumn<bool>("chooseNew");
-    QTest::newRow("Neu") << true;
-    QTest::newRow("menu left with Escape") << false;
+    // The keys after F10, which opens "Spiel"; nothing heard stands for the game's prompt.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("Neu") << QList<int>{Qt::Key_Down, Qt::Key_Return}
+                         << "Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.";
+    QTest::newRow("menu left with Escape") << QList<int>{Qt::Key_Escape} << QString();
+    // Settings, Rundenwertung, its second item.
+    QTest::newRow("a setting") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+                               << "Rundenwertung: „1/2 0 [0}“. Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle "
+                                  "anderen keinen. Wer über 21 kommt, bekommt nie einen Punkt.";
+    // Settings, Würfelmethode, its last item: a switch.
+    QTest::newRow("a switch") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                              << "„1. Wurf automatisch“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.";
 }
 
 void TestScreenReader::menuCommandIsTheFirstThingHeard()
 {
     // The roll button the focus comes back to does not read the game's prompt before what the
-    // command did; left without a command, the prompt follows the button. Either way the button
-    // has its prompt again for its next visit.
-    QFETCH(bool, chooseNew);
+    // command did, and nothing after it; left without a command, the prompt follows the button.
+    // Either way the button has its prompt again for its next visit.
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, heard);
     AccessibilityRecorder recorder;
     const QString prompt = roll(2)->accessibleDescription();
     QVERIFY(!prompt.isEmpty());
     QTest::keyClick(roll(2), Qt::Key_F10);
-    auto *menu = control<QMenu>(table(), "mGame");
-    QTRY_VERIFY(menu->isVisible());
-    QCoreApplication::processEvents(); // as before a person's next key
-    if (chooseNew) {
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(control<QMenu>(table(), "mGame")->isVisible());
+    for (const int key : keys) {
+        QCoreApplication::processEvents(); // as before a person's next key
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(key));
     }
     QTRY_COMPARE(QApplication::focusWidget(), roll(2));
     QCOMPARE(roll(2)->accessibleDescription(), QString());
     QTRY_COMPARE(recorder.announced().size(), 1);
-    QCOMPARE(recorder.announced().first(),
-             chooseNew ? QStringLiteral("Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.") : prompt);
+    QCOMPARE(recorder.announced().first(), heard.isEmpty() ? prompt : heard);
+    QTest::qWait(50); // nothing follows once the menu's events are handled
+    QCOMPARE(recorder.announced().size(), 1);
     table()->activateWindow(); // the offscreen platform leaves the table inactive after a popup
     QVERIFY(QTest::qWaitForWindowActive(table()));
     nameBox(2)->setFocus();
@@ -585,18 +594,25 @@ void TestScreenReader::menuCommandIsTheFirstThingHeard()
 void TestScreenReader::nameBoxIsEnteredWithoutASelection()
 {
     // Qt 6.4 reports a selection to a screen reader one letter short: while one listens, Tab
-    // puts the cursor after the name instead of selecting it. Without one, Tab selects as usual.
-    QTest::keyClick(roll(2), Qt::Key_Backtab);
-    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName().startsWith(QStringLiteral("ed")));
-    auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY(box);
-    QVERIFY(box->hasSelectedText() || box->text().isEmpty());
-    roll(2)->setFocus();
+    // enters the box without selecting the name. Without one, Tab selects as usual.
+    // Shift+Tab from seat 2's button goes back over its points and its sum to its name.
+    const auto backToTheName = [this] {
+        roll(2)->setFocus();
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(table()->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(table()->focusWidget(), nameBox(2));
+    };
+    QLineEdit *box = nameBox(2);
+    backToTheName();
+    QCOMPARE(box->selectedText(), box->text());
     AccessibilityRecorder recorder;
-    QTest::keyClick(roll(2), Qt::Key_Backtab);
-    QTRY_COMPARE(QApplication::focusWidget(), box);
+    backToTheName();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     QVERIFY(!box->hasSelectedText());
-    QCOMPARE(box->cursorPosition(), int(box->text().size()));
+    QCOMPARE(box->text(), QStringLiteral("Spieler 2"));
+#else
+    QCOMPARE(box->selectedText(), box->text());
+#endif
 }
 
 void TestScreenReader::textBoxesAreReadWhole_data()

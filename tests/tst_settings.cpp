@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 const QStringList kCheckable{"mSettingsPlayers2", "mSettingsPlayers3", "mSettingsPlayersComputer",
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void focusLeavingTheBoxEndsTheEditing();
     void otherWindowsTakingTheFocusDoNotEndTheEditing();
     void tappingAltDoesNotEndTheEditing();
+    void rightClickInTheBoxDoesNotEndTheEditing();
     void boxesNobodyCanEditAreNotChecked();
     void refusalNeverBringsTheComputerBack();
     void restoredNameIsNotTestedAgain();
@@ -264,6 +267,28 @@ void TestSettings::tappingAltDoesNotEndTheEditing()
     QCOMPARE(box->text(), QStringLiteral("Computer"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    control<QPushButton>(table(), "btRoll2")->setFocus();
+    QCOMPARE(catcher.messages().size(), std::size_t(1));
+    QCOMPARE(box->text(), QStringLiteral("Spieler 2"));
+}
+
+void TestSettings::rightClickInTheBoxDoesNotEndTheEditing()
+{
+    // The box's own menu (cut, copy, paste) is part of the editing: the name is checked only
+    // once the person goes on to another control.
+    MessageCatcher catcher;
+    QLineEdit *box = nameBox(2);
+    box->setFocus();
+    box->selectAll();
+    typeText(box, QStringLiteral("Computer"));
+    // Through the window, as the window system delivers a click (the menu comes from there).
+    QTest::mouseClick(table()->windowHandle(), Qt::RightButton, {}, box->mapTo(table(), box->rect().center()));
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QCOMPARE(catcher.messages().size(), std::size_t(0));
+    QCOMPARE(box->text(), QStringLiteral("Computer"));
+
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
     control<QPushButton>(table(), "btRoll2")->setFocus();
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     QCOMPARE(box->text(), QStringLiteral("Spieler 2"));
