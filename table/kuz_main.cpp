@@ -226,10 +226,18 @@ void TfKuz::applyLooks()
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
 }
 
-void TfKuz::keepTwoStatusLines()
+bool TfKuz::keepTwoStatusLines()
 {
-    // Its text may need more where the window is narrow; the label asks for that itself.
-    laStatus->setMinimumHeight(2 * laStatus->fontMetrics().lineSpacing() + 4);
+    // As high as their script needs: one drawn in another font may need higher lines than the
+    // window's font has, which the label does not count. More lines, where the window is
+    // narrow, the label asks for itself.
+    const QFontMetrics metrics = laStatus->fontMetrics();
+    const int line = std::max(metrics.lineSpacing(), metrics.boundingRect(QRect(), Qt::TextSingleLine, laStatus->text()).height());
+    const int height = 2 * line + 4;
+    if (height == laStatus->minimumHeight())
+        return false;
+    laStatus->setMinimumHeight(height);
+    return true;
 }
 
 void TfKuz::fitToScreen()
@@ -615,8 +623,8 @@ void TfKuz::showStatus()
     const QString status = gameStatus(m_game, rollCaption(m_game.currentSeat()));
     laStatus->setText(status);
     laStatus->setToolTip(status);
-    // A text that needs more lines than the bar has, in a narrow window, makes the window higher.
-    if (statusBar()->heightForWidth(statusBar()->width()) > statusBar()->height())
+    // A text that needs more room than the bar has makes the window higher.
+    if (keepTwoStatusLines() || statusBar()->heightForWidth(statusBar()->width()) > statusBar()->height())
         fitToScreen();
     for (int seat = 1; seat <= 3; ++seat) {
         // A seat out of play has no name: it is called by its number.

@@ -69,8 +69,9 @@ private:
     void connectHandlers();
     void applyLooks();
     void fitToScreen();
-    // Room for two lines on the status line, so that a round's result fits with any names.
-    void keepTwoStatusLines();
+    // Room for two lines on the status line, so that a round's result fits with any names;
+    // whether that changed.
+    bool keepTwoStatusLines();
     void explainSettings(); // each setting's tips, as the settings stand
     QString explanation(const QAction *item) const; // what a setting does
     QAction *scoringItem(int mode) const;
