@@ -25,6 +25,19 @@ QRect fitFrame(const QRect &design, const QRect &available)
             clampedStart(design.y(), size.height(), available.y(), available.height()), size.width(), size.height()};
 }
 
+void placeWindow(QWidget *window, const WindowWish &wish, const QMargins &frame, const QRect &area, PlaceBy by)
+{
+    const QRect framed = fitFrame(QRect(wish.corner, wish.client.grownBy(frame)), area);
+    const QSize client = framed.size().shrunkBy(frame);
+    if (by == PlaceBy::ClientArea) {
+        window->setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), client));
+        return;
+    }
+    window->setFixedSize(client);
+    if (!wish.standing || framed.topLeft() != wish.corner)
+        window->move(framed.topLeft());
+}
+
 QMargins frameMargins(const QWidget *window)
 {
     // Once the window is on the screen, its frame is what the window manager made it, none

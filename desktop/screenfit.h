@@ -15,6 +15,23 @@ class QWidget;
 // manager's title bar and borders.
 QRect fitFrame(const QRect &design, const QRect &available);
 
+// Where a window is wished: the corner of its frame, the size of its client area, and whether
+// it stands where it was put (by the person or the window manager).
+struct WindowWish {
+    QPoint corner;
+    QSize client;
+    bool standing = false;
+};
+
+// How a window takes its place: a window of fixed size by its frame, as the window manager puts
+// it; a window shown again and again by its client area, whose place does not drift with a
+// frame that the window manager reports only after a showing.
+enum class PlaceBy { FixedFrame, ClientArea };
+
+// The one rule every window of the game is placed by: fitFrame of the wish in area. A window that
+// stands where it was put is moved only where it no longer fits.
+void placeWindow(QWidget *window, const WindowWish &wish, const QMargins &frame, const QRect &area, PlaceBy by);
+
 // The frame the window manager puts around window: its own once the window is on the screen
 // (none for a window without one), otherwise the one last seen around any window of the game,
 // otherwise a usual title bar.

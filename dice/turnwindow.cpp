@@ -146,9 +146,7 @@ void TurnWindow::placeOnScreen()
     }
     // Before the first showing, the table's frame is the best guess of this window's.
     const QMargins frame = owner ? frameMargins(owner) : frameMargins(this);
-    const QRect design(place - QPoint(frame.left(), frame.top()), size().grownBy(frame));
-    const QRect framed = fitFrame(design, availableArea(monitor));
-    setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    placeWindow(this, {place - QPoint(frame.left(), frame.top()), size()}, frame, availableArea(monitor), PlaceBy::ClientArea);
 }
 
 void TurnWindow::setThrower(const QString &name)

@@ -60,15 +60,10 @@ void TfHelp::fitToScreen()
     // Before its first showing, the frame seen around the table is the best guess of its own.
     const QMargins frame = m_shown || !m_beside ? frameMargins(this) : frameMargins(m_beside);
     const QScreen *monitor = m_beside && !m_shown ? monitorOf(m_beside) : monitorOf(this);
-    const QRect area = availableArea(monitor);
     const QPoint place = m_shown ? frameGeometry().topLeft() : monitor->geometry().topLeft() + kDesignPlace;
-    const QRect framed = fitFrame(QRect(place, kDesignSize.grownBy(frame)), area);
     // The layout keeps the controls at their distances to the window's edges: a smaller window
     // has a smaller manual, which scrolls.
-    const QSize client = framed.size().shrunkBy(frame);
-    setFixedSize(client);
-    if (!m_shown || framed.topLeft() != place)
-        move(framed.topLeft());
+    placeWindow(this, {place, kDesignSize, m_shown}, frame, availableArea(monitor), PlaceBy::FixedFrame);
 }
 
 void TfHelp::FormCreate()

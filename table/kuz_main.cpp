@@ -29,8 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTextDocument>
-#include <QtMath>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QStyle>
@@ -44,7 +43,6 @@ namespace {
 constexpr int kTableWidth = 1118;
 constexpr QPoint kDesignPlace(101, 27);
 constexpr QColor kTitleBlue(0, 0, 255);
-constexpr int kRulesHeight = 136;
 
 std::size_t at(int oneBased)
 {
@@ -118,12 +116,17 @@ void TfKuz::applyLooks()
     laStatus->setObjectName(QStringLiteral("laStatus"));
     laStatus->setAccessibleName(tr("Spielstand"));
     laStatus->setWordWrap(true);
-    // It takes the bar's width as it is: no hunt for a "nice" width at every new text.
-    laStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // It takes the bar's width as it is, and the height its text needs there: no hunt for a
+    // "nice" width at every new text.
+    QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wraps.setHeightForWidth(true);
+    laStatus->setSizePolicy(wraps);
     statusBar()->setFont(QApplication::font());
     statusBar()->setSizeGripEnabled(false);
+    // The window gives the bar the height for its width, not a label's hint for its own width.
+    statusBar()->setSizePolicy(statusBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     statusBar()->addWidget(laStatus, 1);
-    fitStatusLine(0);
+    keepTwoStatusLines();
     // The table keeps its drawn size where the screen has room; on a narrower screen its columns
     // come closer together, and on a screen too small even for that the window fits the screen
     // and the table scrolls, following the focus.
@@ -144,6 +147,8 @@ void TfKuz::applyLooks()
     setBackground(ui->Memo1, cream());
     ui->Memo1->setAccessibleName(tr("Spielregeln"));
     alignWithWindow(ui->Memo1);
+    // The rules wrap to the table's width, as high as their lines, never lower than drawn.
+    ui->Memo1->setInScrollArea(true);
     // Tab visits the roll buttons in the order of play, then each seat's boxes.
     QList<QWidget *> tabOrder{rollButton(2), rollButton(3), rollButton(1)};
     for (int seat = 1; seat <= 3; ++seat) {
@@ -168,32 +173,17 @@ void TfKuz::applyLooks()
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
 }
 
-int TfKuz::tableHeightFor(int width)
+bool TfKuz::keepTwoStatusLines()
 {
-    // The rules wrap to the table's width: as high as their lines, never lower than drawn.
-    const QPlainTextEdit *rules = ui->Memo1;
-    QTextDocument text;
-    text.setDefaultFont(rules->font());
-    text.setDocumentMargin(rules->document()->documentMargin());
-    text.setPlainText(rules->toPlainText());
-    const QMargins around = ui->rulesLayout->contentsMargins();
-    const int frame = 2 * rules->frameWidth();
-    text.setTextWidth(width - around.left() - around.right() - frame);
-    const int lines = qCeil(text.size().height()) + frame + rules->fontMetrics().descent();
-    ui->Memo1->setFixedHeight(std::max(kRulesHeight, lines));
-    return ui->tableContents->minimumSizeHint().height();
-}
-
-bool TfKuz::fitStatusLine(int atLeast)
-{
-    // Two lines, so that a round's result fits with any names, as high as their script needs:
-    // one drawn in another font may need higher lines than the window's font has.
+    // As high as their script needs: one drawn in another font may need higher lines than the
+    // window's font has, which the label does not count. More lines, where the window is
+    // narrow, the label asks for itself.
     const QFontMetrics metrics = laStatus->fontMetrics();
     const int line = std::max(metrics.lineSpacing(), metrics.boundingRect(QRect(), Qt::TextSingleLine, laStatus->text()).height());
-    const int height = std::max(atLeast, 2 * line + 4);
-    if (height == laStatus->maximumHeight())
+    const int height = 2 * line + 4;
+    if (height == laStatus->minimumHeight())
         return false;
-    laStatus->setFixedHeight(height);
+    laStatus->setMinimumHeight(height);
     return true;
 }
 
@@ -202,31 +192,19 @@ void TfKuz::fitToScreen()
     const QMargins frame = frameMargins(this);
     const QRect area = availableArea(this);
     const QSize room = area.size().shrunkBy(frame);
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, saTable);
-    // The status bar tells its height only once it is laid out; its line is of fixed height.
-    const int status = std::max(statusBar()->sizeHint().height(), laStatus->height() + 6);
-    const int chrome = menuBar()->sizeHint().height() + status;
-    // The columns come together down to this width; only a narrower window scrolls sideways.
-    const int narrowest = saTable->widget()->minimumSizeHint().width();
-    // A scroll bar takes room of its own, which may call for the other one.
-    bool across = false;
-    bool down = false;
-    QSize client;
-    for (int pass = 0; pass < 3; ++pass) {
-        const int view = std::min(std::max(kTableWidth, narrowest), room.width() - (down ? bar : 0));
-        across = view < narrowest;
-        const int height = tableHeightFor(std::max(view, narrowest)) + chrome + (across ? bar : 0);
-        client = QSize(view + (down ? bar : 0), height);
-        down = down || height > room.height();
-    }
-    client = client.boundedTo(room);
+    // The columns come together down to their narrowest; only a narrower window scrolls
+    // sideways, and its bar takes room below the table. Where the screen is too low, the scroll
+    // area scrolls down by itself.
+    QWidget *table = saTable->widget();
+    const int narrowest = table->minimumSizeHint().width();
+    const int width = std::min(std::max(kTableWidth, narrowest), room.width());
+    const int across = width < narrowest ? saTable->horizontalScrollBar()->sizeHint().height() : 0;
+    const int status = std::max(statusBar()->minimumSizeHint().height(), statusBar()->heightForWidth(width));
+    const int height = menuBar()->sizeHint().height() + table->heightForWidth(std::max(width, narrowest)) + across + status;
     // Where the window already is, once shown (the person's or the window manager's choice);
     // at the design place of its screen before that.
     const QPoint place = isVisible() ? frameGeometry().topLeft() : area.topLeft() + kDesignPlace;
-    const QRect framed = fitFrame(QRect(place, client.grownBy(frame)), area);
-    setFixedSize(framed.size().shrunkBy(frame));
-    if (!isVisible() || framed.topLeft() != place)
-        move(framed.topLeft());
+    placeWindow(this, {place, QSize(width, height), isVisible()}, frame, area, PlaceBy::FixedFrame);
 }
 
 void TfKuz::showWinners()
@@ -305,7 +283,7 @@ void TfKuz::changeEvent(QEvent *event)
     // every control has the change.
     if (laStatus && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
         QMetaObject::invokeMethod(this, [this] {
-            fitStatusLine(0);
+            keepTwoStatusLines();
             fitToScreen();
         }, Qt::QueuedConnection);
     }
@@ -476,7 +454,8 @@ void TfKuz::showStatus()
     const QString status = gameStatus(m_game, rollCaption(m_game.currentSeat()));
     laStatus->setText(status);
     laStatus->setToolTip(status);
-    if (fitStatusLine(laStatus->height()))
+    // A text that needs more room than the bar has makes the window higher.
+    if (keepTwoStatusLines() || statusBar()->heightForWidth(statusBar()->width()) > statusBar()->height())
         fitToScreen();
     for (int seat = 1; seat <= 3; ++seat) {
         // A seat out of play has no name: it is called by its number.

@@ -68,14 +68,13 @@ private:
     void connectHandlers();
     void applyLooks();
     void fitToScreen();
-    // Fits the status line's height to its text, not lower than atLeast; whether it changed.
-    bool fitStatusLine(int atLeast);
+    // Room for two lines on the status line, so that a round's result fits with any names;
+    // whether that changed.
+    bool keepTwoStatusLines();
     void explainSettings(); // each setting's tips, as the settings stand
     QAction *item(Setting setting) const;
     QString rollCaption(int seat) const; // the roll button's caption for the seat
     void showWinners();    // frames the last round's winners until the next round begins
-    // The table's height with its rules wrapped to width, which it sets them to.
-    int tableHeightFor(int width);
     // What a screen reader is told of a new game and of a setting chosen.
     QString newGameInWords() const;
     QString settingInWords(Setting setting) const;

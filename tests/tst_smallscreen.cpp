@@ -57,6 +57,8 @@ private Q_SLOTS:
 
     void fitsAWindowIntoTheArea_data();
     void fitsAWindowIntoTheArea();
+    void placesByFrameOrClientArea_data();
+    void placesByFrameOrClientArea();
     void tableAndHelpLieInsideTheScreen();
     void helpOpenedFirstLiesInsideTheScreen();
     void diceWindowsLieInsideTheScreen_data();
@@ -91,6 +93,33 @@ void TestSmallScreen::fitsAWindowIntoTheArea()
     QFETCH(QRect, area);
     QFETCH(QRect, fitted);
     QCOMPARE(fitFrame(design, area), fitted);
+}
+
+void TestSmallScreen::placesByFrameOrClientArea_data()
+{
+    QTest::addColumn<bool>("byClientArea");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("placed"); // the client area
+    // Wished with its frame's corner at 101, 27; a frame of 1, 24, 1, 1 on an area of 1024 x 768.
+    QTest::newRow("by frame: at the wish") << false << QSize(800, 560) << QRect(101, 27, 800, 560);
+    QTest::newRow("by frame: too large, smaller") << false << QSize(1100, 800) << QRect(0, 0, 1022, 743);
+    QTest::newRow("by client area: inside the frame") << true << QSize(500, 300) << QRect(102, 51, 500, 300);
+    QTest::newRow("by client area: too low, moved up") << true << QSize(500, 740) << QRect(102, 27, 500, 740);
+}
+
+void TestSmallScreen::placesByFrameOrClientArea()
+{
+    // Before the window is shown: a window of fixed size is put by its frame (the window system
+    // adds the frame it finds), one shown again and again by its client area, whose place does
+    // not drift with a frame known only later.
+    QFETCH(bool, byClientArea);
+    QFETCH(QSize, client);
+    QFETCH(QRect, placed);
+    QWidget window;
+    placeWindow(&window, {QPoint(101, 27), client}, QMargins(1, 24, 1, 1), QRect(0, 0, 1024, 768),
+                byClientArea ? PlaceBy::ClientArea : PlaceBy::FixedFrame);
+    QCOMPARE(window.geometry(), placed);
+    QCOMPARE(window.minimumSize() == window.maximumSize(), !byClientArea);
 }
 
 void TestSmallScreen::tableAndHelpLieInsideTheScreen()

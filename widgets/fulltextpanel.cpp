@@ -26,5 +26,11 @@ QSize FullTextPanel::minimumSizeHint() const
 {
     // As high at the narrowest width it gets: a window's own minimum knows nothing of heights
     // that follow widths.
-    return sizeHint();
+    return m_inScrollArea ? minimumSize() : sizeHint();
+}
+
+void FullTextPanel::setInScrollArea(bool inScrollArea)
+{
+    m_inScrollArea = inScrollArea;
+    updateGeometry();
 }

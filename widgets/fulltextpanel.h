@@ -15,4 +15,11 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // In a scroll area, which asks heights for widths itself, the panel's minimum is its own
+    // minimum size rather than its height at its narrowest width.
+    void setInScrollArea(bool inScrollArea);
+
+private:
+    bool m_inScrollArea = false;
 };
