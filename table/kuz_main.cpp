@@ -270,7 +270,9 @@ void TfKuz::fitToScreen()
         across = view < narrowest;
         const int height = tableHeightFor(std::max(view, narrowest)) + chrome + (across ? bar : 0);
         client = QSize(view + (down ? bar : 0), height);
-        down = down || height > room.height();
+        if (down || height <= room.height())
+            break; // a further pass would count the same
+        down = true;
     }
     client = client.boundedTo(room);
     // Where the window already is, once shown (the person's or the window manager's choice);
