@@ -12,10 +12,13 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <thread>
 
 namespace {
 void describeProgram()
@@ -81,6 +84,10 @@ int main(int argc, char *argv[])
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLatin1());
 
+    // Fontconfig reads its configuration and the font caches once, when Qt measures the first
+    // text; read beside the application's start (the display's connection, the platform plugin),
+    // the table waits less for it. Qt's own FcInit() then finds it done.
+    std::jthread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
     describeProgram();
     QApplication::setDesktopFileName(QStringLiteral("kullerzahl"));
@@ -110,6 +117,7 @@ int main(int argc, char *argv[])
     Random::seed(seed);
 
     installGameStyle();
+    fontconfig.join(); // before the first text is measured
     const KuzWindows windows = createWindows();
     windows.fKuz->show();
     // The icon and Qt's own texts follow the first frame: reading them would hold the table

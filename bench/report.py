@@ -7,14 +7,18 @@ machine's load falls on both alike.
 
     report.py BUILD                 the whole table
     report.py BUILD --startup       start-up only
-    report.py BUILD --breakdown     where the game's start-up goes, step by step
+    report.py BUILD --breakdown     where the game's start-up goes, step by step: milliseconds
+                                    (median of a few runs) and, where valgrind is installed,
+                                    instructions and what they went to, which hold on a busy machine
 """
+import glob
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
-import time
+import tempfile
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -81,14 +85,78 @@ def qbenchmark(env):
     return results
 
 
+# What a step's instructions went to: callgrind's inclusive counts of these functions (they may
+# contain one another: a layout's size hint loads the fonts it measures with).
+WHERE = [
+    ("font files read (the font database)", "QFontDatabasePrivate::ensureFontDatabase()"),
+    ("fonts opened, one per size and weight", "QFontDatabasePrivate::loadEngine("),
+    ("fonts handed down to children", "QWidgetPrivate::resolveFont()"),
+    ("the table's content sized when put in its scroll area", "QScrollArea::setWidget("),
+    ("the table fitted to the screen", "TfKuz::fitToScreen()"),
+    ("  of which the rules measured in a scratch document", "QTextDocument::size() const"),
+    ("a name's room measured in bold", "SeatColumn::fitName()"),
+    ("layouts set up", "QLayout::activate()"),
+    ("styles' polish", "QWidget::ensurePolished() const"),
+    ("native windows", "QWidget::create("),
+    ("painting", "QWidgetPrivate::sendPaintEvent("),
+    ("translations loaded", "QTranslator::load("),
+]
+
+
+def breakdown(env, runs=5):
+    """The breakdown's milliseconds, median of runs; then its instructions under callgrind."""
+    program = os.path.join(build, "bench", "startup_breakdown")
+    times = {}
+    for _ in range(runs):
+        out = subprocess.run([program], cwd=root, env=env, check=True, capture_output=True, text=True).stdout
+        for line in out.splitlines():
+            name, ms = line.rsplit(None, 2)[0], float(line.rsplit(None, 2)[1])
+            times.setdefault(name, []).append(ms)
+    counts = instructions(program, env)
+    print(f"where start-up goes: median of {runs} runs" + (", instructions under callgrind" if counts else ""))
+    for name, ms in times.items():
+        count = counts.get(name, {})
+        if name.startswith("main()") and counts:
+            count = {"total": sum(c["total"] for c in counts.values())}
+        total = f"{count['total'] / 1e6:9.1f} M instr." if count else ""
+        print(f"  {name:<45} {statistics.median(ms):7.2f} ms {total}")
+        for what, n in count.get("where", []):
+            print(f"      {what:<57} {n / 1e6:6.1f} M")
+
+
+def instructions(program, env):
+    """Per step of the breakdown: its instructions and what they went to; {} without valgrind."""
+    if not shutil.which("valgrind") or not shutil.which("callgrind_annotate"):
+        return {}
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "cg.out")
+        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program], cwd=root, env=env,
+                       check=True, capture_output=True)
+        counts = {}
+        for dump in sorted(glob.glob(out + ".*"), key=lambda f: int(f.rsplit(".", 1)[1])):
+            text = open(dump, encoding="utf-8", errors="replace").read()
+            trigger = re.search(r"^desc: Trigger: Client Request: (.*)$", text, re.M)
+            total = re.search(r"^(?:summary|totals): (\d+)", text, re.M)
+            if not trigger or not total:
+                continue
+            annotated = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", dump],
+                                       capture_output=True, text=True).stdout
+            where = []
+            for what, function in WHERE:
+                found = re.search(r"^\s*([\d,]+) \([^)]*\)\s+\S*?:" + re.escape(function), annotated, re.M)
+                if found and int(found.group(1).replace(",", "")) >= 200_000:
+                    where.append((what, int(found.group(1).replace(",", ""))))
+            counts[trigger.group(1).strip()] = {"total": int(total.group(1)), "where": where}
+        return counts
+
+
 def main():
     mode = sys.argv[2] if len(sys.argv) > 2 else ""
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     try:
         if mode == "--breakdown":
-            subprocess.run([os.path.join(build, "bench", "startup_breakdown")], cwd=root, env=env, check=True,
-                           stderr=subprocess.DEVNULL)
+            breakdown(env)
             return
         times = startup(env)
         game, bare = times["game"], times["bare"]
