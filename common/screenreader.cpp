@@ -146,16 +146,15 @@ void describe(QWidget *control, const QString &description)
     // A new description supersedes news still waiting to give way.
     control->setProperty(kLater, QVariant());
     control->setProperty(kHeard, QVariant());
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4 fault: a description change of the control a screen reader is at reaches it as a
-    // broken event, which it drops. The change is announced instead, and the description waits
-    // until the focus has moved on, so that it is heard when the focus next comes back.
+    // A description change of the control a screen reader is at is either dropped (Qt 6.4 sends
+    // Orca a broken event) or said on top of the announcement of the same news (Qt 6.8.2 sends the
+    // text). The change is announced instead, and the description waits until the focus has
+    // moved on, so that it is heard when the focus next comes back.
     if (QAccessible::isActive() && reader.at == control && control->accessibleDescription() != description) {
         reader.waiting = control;
         reader.description = description;
         return;
     }
-#endif
     if (reader.waiting == control)
         reader.waiting = nullptr;
     control->setProperty(kSerial, describedSerial(control) + 1);
