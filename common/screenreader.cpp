@@ -12,6 +12,7 @@
 namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The hand-made announcement, for Qt before 6.8.0 (which brought QAccessibleAnnouncementEvent).
 // An accessible object of the application itself, without a window or widget. Orca speaks a
 // notification that appears inside a status bar, and then leaves out the role's name and the
 // dialog's title it would otherwise put before the sentence.
