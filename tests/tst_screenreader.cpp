@@ -584,8 +584,9 @@ void TestScreenReader::menuCommandIsTheFirstThingHeard()
 
 void TestScreenReader::nameBoxIsEnteredWithoutASelection()
 {
-    // Qt 6.4 reports a selection to a screen reader one letter short: while one listens, Tab
-    // puts the cursor after the name instead of selecting it. Without one, Tab selects as usual.
+    // A screen reader reads a selection out after the box (Orca 43 its end, Orca 48 "selected"):
+    // while one listens, Tab puts the cursor after the name instead of selecting it. Without one,
+    // Tab selects as usual.
     QTest::keyClick(roll(2), Qt::Key_Backtab);
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName().startsWith(QStringLiteral("ed")));
     auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
