@@ -11,6 +11,8 @@
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The hand-made announcement, for Qt before 6.8.0 (which brought QAccessibleAnnouncementEvent).
 // An accessible object of the application itself, without a window or widget. Orca speaks a
 // notification that appears inside a status bar, and then leaves out the role's name and the
 // dialog's title it would otherwise put before the sentence.
@@ -63,10 +65,13 @@ QAccessibleInterface *announcementBar()
     }();
     return bar;
 }
+#endif
 
 constexpr int kRepeatWindowMs = 1500; // the same sentence within this is one event said twice
 constexpr int kAfterFocusMs = 500;    // the focus' own words come first
-constexpr int kKeptMs = 10000;        // the screen reader reads the sentence back after the event
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+constexpr int kKeptMs = 10000; // the screen reader reads the sentence back after the event
+#endif
 
 QString g_lastSaid;
 QDeadlineTimer g_repeatWindow;
@@ -142,16 +147,15 @@ void describe(QWidget *control, const QString &description)
     // A new description supersedes news still waiting to give way.
     control->setProperty(kLater, QVariant());
     control->setProperty(kHeard, QVariant());
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4 fault: a description change of the control a screen reader is at reaches it as a
-    // broken event, which it drops. The change is announced instead, and the description waits
-    // until the focus has moved on, so that it is heard when the focus next comes back.
+    // A description change of the control a screen reader is at is either dropped (Qt 6.4 sends
+    // Orca a broken event) or said on top of the announcement of the same news (Qt 6.8.2 sends the
+    // text). The change is announced instead, and the description waits until the focus has
+    // moved on, so that it is heard when the focus next comes back.
     if (QAccessible::isActive() && reader.at == control && control->accessibleDescription() != description) {
         reader.waiting = control;
         reader.description = description;
         return;
     }
-#endif
     if (reader.waiting == control)
         reader.waiting = nullptr;
     control->setProperty(kSerial, describedSerial(control) + 1);
@@ -178,7 +182,19 @@ void announce(const QString &text)
         return;
     g_lastSaid = text;
     g_repeatWindow.setRemainingTime(kRepeatWindowMs);
-    // A new object for every sentence, shown once: Qt 6.4 reports a changed name as a broken
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said as news of the window the person is in, cutting off what is being said.
+    QObject *at = QApplication::focusWidget();
+    if (!at)
+        at = QApplication::activeWindow();
+    if (!at)
+        at = qApp;
+    QAccessibleAnnouncementEvent event(at, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Before Qt 6.8 there is no announcement (QAccessibleAnnouncementEvent is new in 6.8.0). A new
+    // object for every sentence, shown once: a changed name reaches the screen reader as a broken
     // event (which Orca drops), and a notification shown anew is what Orca reads out whole.
     auto *holder = new QObject(qApp);
     auto *node = new WindowlessNode(holder, QAccessible::Notification, announcementBar(), text);
@@ -186,6 +202,7 @@ void announce(const QString &text)
     QAccessibleEvent shown(node, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     QTimer::singleShot(kKeptMs, holder, &QObject::deleteLater);
+#endif
 }
 
 void announceAfterFocusMoves(const QString &text)

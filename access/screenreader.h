@@ -3,10 +3,10 @@
 class QString;
 class QWidget;
 
-// What a screen reader is told. Orca (43, with Qt 6.4) speaks a control's name and description
-// when the focus arrives at it, but drops every later change of them; so what belongs to a
-// control is its description, said at the focus, and what happens while the focus stays put
-// is announced.
+// What a screen reader is told. Orca speaks a control's name and description when the focus
+// arrives at it; a later change of them it drops (Orca 43 with Qt 6.4) or says beside whatever
+// else is said (Orca 48 with Qt 6.8). So what belongs to a control is its description, said at
+// the focus, and what happens while the focus stays put is announced.
 
 // Sets what a screen reader says of a control beside its name, when that changes. Qt tells the
 // screen reader of every change itself: a text set again unchanged would be said again.

@@ -7,8 +7,9 @@
 #include <QStyleOption>
 
 namespace {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // A text box as Qt's own interface shows it, but with one attribute run over its whole text.
+// Qt fault, in every release so far (6.4 to 6.8 and Qt's current code): QAccessibleLineEdit::
+// attributes() answers an empty run at each offset, so no release bounds this.
 class TextBoxAccess : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface
 {
 public:
@@ -158,16 +159,13 @@ QAccessibleInterface *textBoxFactory(const QString &className, QObject *object)
         return new TextBoxAccess(static_cast<QLineEdit *>(object));
     return nullptr;
 }
-#endif
 } // namespace
 
 void installTextBoxAccess()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     static const bool installed = [] {
         QAccessible::installFactory(textBoxFactory);
         return true;
     }();
     Q_UNUSED(installed)
-#endif
 }

@@ -1,5 +1,7 @@
 #include "screenfit.h"
 
+#include "qtrelease.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -78,14 +80,11 @@ QRect seenArea(const QRect &reported, qreal ratio, bool reportedInDevicePixels)
 
 bool screensInDevicePixels()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4 fault on GNOME's compositor: at an integer scale it reports the screen in device
-    // pixels (1280 x 720 at 200 % as 2560 x 1440), while windows are sized in logical ones.
+    // mutter's fault, met by Qt's Wayland client from 6.7.3 and 6.8.0 (QTBUG-122197): at an
+    // integer scale it reports the screen in device pixels (1280 x 720 at 200 % as 2560 x 1440),
+    // while windows are sized in logical ones. No public API tells which pixels a screen has.
     static const bool onGnome = qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
-    return compositorPlacesWindows() && onGnome;
-#else
-    return false;
-#endif
+    return compositorPlacesWindows() && onGnome && runsOnQtBefore(QT_VERSION_CHECK(6, 7, 3));
 }
 
 QRect availableArea(const QScreen *screen)

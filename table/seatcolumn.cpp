@@ -188,10 +188,9 @@ void SeatColumn::changeEvent(QEvent *event)
 
 bool SeatColumn::eventFilter(QObject *watched, QEvent *event)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4 fault: a text box reached with Tab selects its text, and Qt tells a screen reader
-    // the selection's end as a change of its own, read out after the box. While a screen reader
-    // listens, the box is entered with the cursor after the name instead.
+    // A text box reached with Tab selects its text, and a screen reader reads the selection out
+    // after the box (Orca 43 the selection's end, Orca 48 "selected"). While one listens, the box
+    // is entered with the cursor after the name instead.
     if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         auto *box = qobject_cast<QLineEdit *>(watched);
@@ -201,7 +200,6 @@ bool SeatColumn::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-#endif
     // The name is done when the focus moves on to another control of the table; a menu or
     // another window taking the focus does not end its editing.
     if (watched == ui.edPlayer && event->type() == QEvent::FocusOut) {

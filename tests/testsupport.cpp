@@ -238,12 +238,16 @@ void AccessibilityRecorder::record(QAccessibleEvent *event)
 {
     if (!g_recorder)
         return;
-    Event kept{event->type(), event->object(), {}, {}};
+    Event kept{event->type(), event->object(), {}, {}, QAccessible::NoRole, {}};
     if (QAccessibleInterface *node = event->accessibleInterface()) {
         kept.name = node->text(QAccessible::Name);
         kept.description = node->text(QAccessible::Description);
         kept.role = node->role();
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        kept.announcement = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
     g_recorder->m_events.push_back(kept);
 }
 
@@ -262,9 +266,13 @@ QStringList AccessibilityRecorder::said(QAccessible::Event type, const QWidget *
 QStringList AccessibilityRecorder::announced() const
 {
     QStringList found;
-    for (const Event &event : m_events)
-        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+    // An announcement, or (before Qt had them) a notification shown.
+    for (const Event &event : m_events) {
+        if (!event.announcement.isNull())
+            found << event.announcement;
+        else if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
             found << event.name;
+    }
     return found;
 }
 

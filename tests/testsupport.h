@@ -180,6 +180,7 @@ public:
         QString name;
         QString description;
         QAccessible::Role role = QAccessible::NoRole;
+        QString announcement; // what an announcement says
     };
 
     AccessibilityRecorder();

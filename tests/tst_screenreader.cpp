@@ -593,9 +593,9 @@ void TestScreenReader::menuCommandIsTheFirstThingHeard()
 
 void TestScreenReader::nameBoxIsEnteredWithoutASelection()
 {
-    // Qt 6.4 reports a selection to a screen reader one letter short: while one listens, Tab
-    // enters the box without selecting the name. Without one, Tab selects as usual.
-    // Shift+Tab from seat 2's button goes back over its points and its sum to its name.
+    // A screen reader reads a selection out after the box (Orca 43 its end, Orca 48 "selected"):
+    // while one listens, Tab enters the box without selecting the name. Without one, Tab selects
+    // as usual. Shift+Tab from seat 2's button goes back over its points and its sum to its name.
     const auto backToTheName = [this] {
         roll(2)->setFocus();
         for (int step = 0; step < 3; ++step)
@@ -607,12 +607,8 @@ void TestScreenReader::nameBoxIsEnteredWithoutASelection()
     QCOMPARE(box->selectedText(), box->text());
     AccessibilityRecorder recorder;
     backToTheName();
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     QVERIFY(!box->hasSelectedText());
     QCOMPARE(box->text(), QStringLiteral("Spieler 2"));
-#else
-    QCOMPARE(box->selectedText(), box->text());
-#endif
 }
 
 void TestScreenReader::textBoxesAreReadWhole_data()

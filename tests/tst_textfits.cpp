@@ -172,10 +172,13 @@ void TestTextFits::menuBarOverflowShowsTheStylesIcon()
     auto *overflow = table()->menuBar()->findChild<QToolButton *>();
     QVERIFY(overflow);
     const std::unique_ptr<QStyle> own(QStyleFactory::create(m_styleName));
+    // One icon, asked for each size in turn, as a menu bar of the style's own would ask it: an
+    // icon keeps what it made for one size and may draw the next from it.
+    const QIcon ownIcon = own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     for (const int size : {16, 32}) {
         const QImage drawn = overflow->icon().pixmap(size).toImage();
         QVERIFY(!drawn.isNull());
-        QCOMPARE(drawn, own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(size).toImage());
+        QCOMPARE(drawn, ownIcon.pixmap(size).toImage());
     }
 }
 

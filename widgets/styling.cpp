@@ -1,5 +1,7 @@
 #include "styling.h"
 
+#include "qtrelease.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFont>
@@ -37,10 +39,13 @@ public:
     {
         return icon().pixmap(size, mode, state);
     }
-    // size is in device pixels already: scaled again, the icon came out too large at 150 %.
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return icon().pixmap(size, 1.0, mode, state);
+        // Qt fault before 6.8.0 (fixed there, as QIcon::pixmap's documentation says): the size
+        // came in device pixels already; scaled again, the icon came out too large at 150 %.
+        if (runsOnQtBefore(QT_VERSION_CHECK(6, 8, 0)))
+            return icon().pixmap(size, 1.0, mode, state);
+        return icon().pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {

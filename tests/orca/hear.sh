@@ -15,7 +15,8 @@ if [ ! -f "$tool" ]; then
 fi
 transcript=$(mktemp)
 trap 'rm -f "$transcript"' EXIT
-if ! bash "$tool" --lang "$locale" --steps "$here/$name.steps" -- "$game" --seed "$seed" >"$transcript" 2>&1; then
+# Orca 48 may take over half a minute to start on a busy two-core machine.
+if ! bash "$tool" --timeout 90 --lang "$locale" --steps "$here/$name.steps" -- "$game" --seed "$seed" >"$transcript" 2>&1; then
     cat "$transcript"
     echo "FAIL: orca-hears.sh did not play $name through"
     exit 1
@@ -24,12 +25,24 @@ cat "$transcript"
 python3 - "$transcript" "$here/$name.expect" <<'PY'
 import re
 import sys
+# Orca 48 words a few things unlike Orca 43, heard as the same by a person: a button is
+# "Knopf" ("button") where Orca 43 said "Druckknopf" ("push button"), and some sentences and
+# window names lose their final full stop. Either wording is taken; a line heard with its full
+# stop is not also looked for without it (a typed "1" is not the points' "1.").
+def plain(text):
+    text = re.sub(r'\bDruckknopf\b', 'Knopf', text)
+    return re.sub(r'\bpush button\b', 'button', text)
+def heard_at(wanted):
+    places = [i for i, s in enumerate(said) if s == plain(wanted)]
+    if not places and wanted.endswith('.'):
+        places = [i for i, s in enumerate(said) if s == plain(wanted[:-1])]
+    return places
 said = []
 lost = []
 for line in open(sys.argv[1], encoding='utf-8'):
     line = line.strip()
     if line.startswith('say: '):
-        said.append(line[5:])
+        said.append(plain(line[5:]))
     elif line.startswith('LOST:'):
         lost.append(line)
 faults = ['lost: ' + l for l in lost]
@@ -42,7 +55,7 @@ for wanted in open(sys.argv[2], encoding='utf-8'):
     times = 1
     if re.match(r'^\d+× ', wanted):
         times, wanted = int(wanted.split('× ', 1)[0]), wanted.split('× ', 1)[1]
-    places = [i for i, s in enumerate(said) if s == wanted]
+    places = heard_at(wanted)
     if len(places) != times:
         faults.append(f'said {len(places)} times, not {times}: {wanted}')
     elif times == 0:
