@@ -86,6 +86,44 @@ void Game::setScoringMode(int mode)
         m_scoringMode = mode;
 }
 
+bool Game::choose(Setting setting)
+{
+    switch (setting) {
+    case Setting::TwoSeats:
+    case Setting::ThreeSeats:
+        chooseSeats(setting == Setting::TwoSeats ? 2 : 3);
+        return true;
+    case Setting::Computer:
+        switchComputer();
+        return true;
+    case Setting::DiceApplication:
+        m_diceMethod = DiceMethod::Application;
+        return true;
+    case Setting::DiceInteractive:
+        m_diceMethod = DiceMethod::Interactive;
+        return true;
+    case Setting::DiceUser:
+        m_diceMethod = DiceMethod::User;
+        return true;
+    case Setting::AutoFirstThrow:
+        m_autoFirstThrow = !m_autoFirstThrow;
+        return true;
+    case Setting::Scoring1:
+    case Setting::Scoring2:
+    case Setting::Scoring3:
+    case Setting::Scoring4:
+        break;
+    }
+    const int mode = scoringModeOf(setting);
+    setScoringMode(mode);
+    return m_scoringMode == mode;
+}
+
+bool Game::beginsNewGame(Setting setting)
+{
+    return setting == Setting::TwoSeats || setting == Setting::ThreeSeats || setting == Setting::Computer;
+}
+
 const std::u16string &Game::name(int seat) const
 {
     return m_names[at(seat)];

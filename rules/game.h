@@ -3,6 +3,7 @@
 #include "dicemethod.h"
 #include "scoring.h"
 #include "seatnames.h"
+#include "settings.h"
 #include "throwsheet.h"
 
 #include <array>
@@ -44,6 +45,10 @@ public:
     // Modes 3 and 4 rank a second and a third place, so they need three seats.
     bool scoringModeAvailable(int mode) const;
     void setScoringMode(int mode); // an unavailable mode is ignored
+    // A choice of the settings menu; false where it changed nothing (an unavailable scoring rule).
+    bool choose(Setting setting);
+    // Whether the choice begins a new game: the seat count and the computer do.
+    static bool beginsNewGame(Setting setting);
 
     // --- Seat names -----------------------------------------------------------------------
     // The seats' default names in the game's language, which the seat-name rule compares; a

@@ -24,6 +24,11 @@ constexpr Setting scoringSetting(int mode)
     return static_cast<Setting>(static_cast<int>(Setting::Scoring1) + mode - 1);
 }
 
+constexpr int scoringModeOf(Setting setting)
+{
+    return static_cast<int>(setting) - static_cast<int>(Setting::Scoring1) + 1;
+}
+
 constexpr Setting diceMethodSetting(DiceMethod method)
 {
     switch (method) {

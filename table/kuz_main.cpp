@@ -12,6 +12,7 @@
 #include "screenreader.h"
 #include "seatcolumn.h"
 #include "settingwords.h"
+#include "statusline.h"
 #include "styling.h"
 #include "tableannouncer.h"
 #include "throwing.h"
@@ -110,23 +111,14 @@ void TfKuz::applyLooks()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->mMenu->setFont(QApplication::font()); // menus as on the rest of the desktop
-    // The status line says whose turn it is and what the last turn or round brought; two
-    // lines, so that a round's result fits with any names.
-    laStatus = new QLabel(this);
+    laStatus = new StatusLine(this);
     laStatus->setObjectName(QStringLiteral("laStatus"));
     laStatus->setAccessibleName(tr("Spielstand"));
-    laStatus->setWordWrap(true);
-    // It takes the bar's width as it is, and the height its text needs there: no hunt for a
-    // "nice" width at every new text.
-    QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    wraps.setHeightForWidth(true);
-    laStatus->setSizePolicy(wraps);
     statusBar()->setFont(QApplication::font());
     statusBar()->setSizeGripEnabled(false);
     // The window gives the bar the height for its width, not a label's hint for its own width.
     statusBar()->setSizePolicy(statusBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     statusBar()->addWidget(laStatus, 1);
-    keepTwoStatusLines();
     // The table keeps its drawn size where the screen has room; on a narrower screen its columns
     // come closer together, and on a screen too small even for that the window fits the screen
     // and the table scrolls, following the focus.
@@ -171,20 +163,6 @@ void TfKuz::applyLooks()
     };
     nameSeparator(ui->mSettingsPlayers, QStringLiteral("Separator1"));
     nameSeparator(ui->mSettingsDices, QStringLiteral("Separator2"));
-}
-
-bool TfKuz::keepTwoStatusLines()
-{
-    // As high as their script needs: one drawn in another font may need higher lines than the
-    // window's font has, which the label does not count. More lines, where the window is
-    // narrow, the label asks for itself.
-    const QFontMetrics metrics = laStatus->fontMetrics();
-    const int line = std::max(metrics.lineSpacing(), metrics.boundingRect(QRect(), Qt::TextSingleLine, laStatus->text()).height());
-    const int height = 2 * line + 4;
-    if (height == laStatus->minimumHeight())
-        return false;
-    laStatus->setMinimumHeight(height);
-    return true;
 }
 
 void TfKuz::fitToScreen()
@@ -283,7 +261,7 @@ void TfKuz::changeEvent(QEvent *event)
     // every control has the change.
     if (laStatus && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
         QMetaObject::invokeMethod(this, [this] {
-            keepTwoStatusLines();
+            laStatus->keepTwoLines();
             fitToScreen();
         }, Qt::QueuedConnection);
     }
@@ -452,10 +430,8 @@ void TfKuz::showSettings()
 void TfKuz::showStatus()
 {
     const QString status = gameStatus(m_game, rollCaption(m_game.currentSeat()));
-    laStatus->setText(status);
-    laStatus->setToolTip(status);
-    // A text that needs more room than the bar has makes the window higher.
-    if (keepTwoStatusLines() || statusBar()->heightForWidth(statusBar()->width()) > statusBar()->height())
+    // A text that needs more room than the line has makes the window higher.
+    if (laStatus->show(status))
         fitToScreen();
     for (int seat = 1; seat <= 3; ++seat) {
         // A seat out of play has no name: it is called by its number.
@@ -481,49 +457,18 @@ void TfKuz::showName(int seat)
 
 void TfKuz::chooseSetting(Setting setting)
 {
-    const bool startsNewGame = setting == Setting::TwoSeats || setting == Setting::ThreeSeats || setting == Setting::Computer;
-    if (startsNewGame)
+    if (Game::beginsNewGame(setting))
         finishNameEditing();
-    bool taken = true; // a scoring rule that cannot be chosen now changes nothing, and says nothing
-    switch (setting) {
-    case Setting::TwoSeats:
-    case Setting::ThreeSeats:
-        m_game.chooseSeats(setting == Setting::TwoSeats ? 2 : 3);
-        break;
-    case Setting::Computer:
-        m_game.switchComputer();
-        break;
-    case Setting::DiceApplication:
-        m_game.setDiceMethod(DiceMethod::Application);
-        break;
-    case Setting::DiceInteractive:
-        m_game.setDiceMethod(DiceMethod::Interactive);
-        break;
-    case Setting::DiceUser:
-        m_game.setDiceMethod(DiceMethod::User);
-        break;
-    case Setting::AutoFirstThrow:
-        m_game.setAutoFirstThrow(!m_game.autoFirstThrow());
-        break;
-    case Setting::Scoring1:
-    case Setting::Scoring2:
-    case Setting::Scoring3:
-    case Setting::Scoring4: {
-        const int mode = static_cast<int>(setting) - static_cast<int>(Setting::Scoring1) + 1;
-        m_game.setScoringMode(mode);
-        taken = m_game.scoringMode() == mode;
-        break;
-    }
-    }
+    const bool taken = m_game.choose(setting);
     showSettings();
-    if (startsNewGame) {
+    if (Game::beginsNewGame(setting)) {
         showName(setting == Setting::Computer ? 1 : 3);
         ui->mGameNew->trigger();
         m_announcer->confirmSetting(followedBy(settingInWords(setting), newGameInWords()));
         return;
     }
     showStatus();
-    if (taken)
+    if (taken) // a scoring rule that cannot be chosen now changes nothing, and says nothing
         m_announcer->confirmSetting(settingInWords(setting));
 }
 

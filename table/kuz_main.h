@@ -16,6 +16,7 @@ class QMessageBox;
 class QPushButton;
 class QScrollArea;
 class SeatColumn;
+class StatusLine;
 class TfDice;
 class TfDice2;
 class TfHelp;
@@ -70,7 +71,6 @@ private:
     void fitToScreen();
     // Room for two lines on the status line, so that a round's result fits with any names;
     // whether that changed.
-    bool keepTwoStatusLines();
     void explainSettings(); // each setting's tips, as the settings stand
     QAction *item(Setting setting) const;
     QString rollCaption(int seat) const; // the roll button's caption for the seat
@@ -101,7 +101,7 @@ private:
     TurnSource *m_turns = nullptr;
     TableAnnouncer *m_announcer = nullptr;
     TfHelp *fHelp = nullptr;
-    QLabel *laStatus = nullptr;
+    StatusLine *laStatus = nullptr;
     QScrollArea *saTable = nullptr;
     QPointer<QMessageBox> m_nameRefusal; // the last refused name's message
     bool refusingName() const; // its message is open

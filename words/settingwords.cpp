@@ -24,11 +24,6 @@ bool isSwitch(Setting setting)
 {
     return setting == Setting::Computer || setting == Setting::AutoFirstThrow;
 }
-
-int scoringModeOf(Setting setting)
-{
-    return static_cast<int>(setting) - static_cast<int>(Setting::Scoring1) + 1;
-}
 } // namespace
 
 QString settingExplanation(Setting setting, const Game &game)
