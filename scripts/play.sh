@@ -11,7 +11,8 @@ scripts/install-deps.sh
 if [ ! -x build/app/kullerzahl ]; then
     echo "Building Kullerzahl. The first start takes a few minutes on a small machine; later starts are immediate."
 fi
-# The game alone: the tests need packages that only the test command installs.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUZ_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
+# The game alone: the tests need packages that only the test command installs. A newer compiler's
+# or Qt's warning must not keep a player from the game: warnings are errors only in the tests' builds.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUZ_WERROR=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target kullerzahl
 exec build/app/kullerzahl

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <random>
 
@@ -230,7 +231,8 @@ private:
     {
         if (!table()->isActiveWindow()) {
             table()->activateWindow();
-            QApplication::setActiveWindow(table());
+            // The platform hands the activation back as a queued event: take it now, as a click would.
+            QWindowSystemInterface::flushWindowSystemEvents();
         }
     }
 
