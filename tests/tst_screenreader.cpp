@@ -412,7 +412,7 @@ void TestScreenReader::newGameAndSettingsAreAnnounced_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("said");
-    const QString newGame = QStringLiteral("Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.");
+    const QString newGame = QStringLiteral("Neues Spiel. Runde 1. Spieler 2 ist am Zug: „Würfeln!“ drücken.");
     QTest::newRow("Neu") << "mGameNew" << newGame;
     QTest::newRow("3 Spieler") << "mSettingsPlayers3"
                                << "Anzahl der Spieler: „3 Spieler“. Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder "
@@ -575,7 +575,7 @@ void TestScreenReader::menuCommandIsTheFirstThingHeard()
     QCOMPARE(roll(2)->accessibleDescription(), QString());
     QTRY_COMPARE(recorder.announced().size(), 1);
     QCOMPARE(recorder.announced().first(),
-             chooseNew ? QStringLiteral("Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.") : prompt);
+             chooseNew ? QStringLiteral("Neues Spiel. Runde 1. Spieler 2 ist am Zug: „Würfeln!“ drücken.") : prompt);
     table()->activateWindow(); // the offscreen platform leaves the table inactive after a popup
     QVERIFY(QTest::qWaitForWindowActive(table()));
     nameBox(2)->setFocus();
@@ -664,7 +664,7 @@ void TestScreenReader::turnsNewsIsHeardOnceAtTheButton()
              qPrintable(roll(1)->accessibleDescription()));
     nameBox(2)->setFocus(Qt::TabFocusReason);
     roll(1)->setFocus(Qt::BacktabFocusReason);
-    QTRY_COMPARE(roll(1)->accessibleDescription(), QStringLiteral("Runde 1: Computer ist am Zug: „Würfelt...“ drücken."));
+    QTRY_COMPARE(roll(1)->accessibleDescription(), QStringLiteral("Runde 1. Computer ist am Zug: „Würfelt...“ drücken."));
 }
 
 QTEST_MAIN(TestScreenReader)
