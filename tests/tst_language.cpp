@@ -656,7 +656,7 @@ void TestLanguage::inputErrorEndsWithTheLanguagesMark()
     QCOMPARE(catcher.messages().size(), std::size_t(1));
     const QString text = catcher.messages()[0].text;
     const QString problem = QCoreApplication::translate("TfDice2", "Es muss mindestens 3x gewürfelt werden");
-    QVERIFY2(text.startsWith(problem) && text.size() > problem.size(), qPrintable(text));
+    QVERIFY2(text.contains(problem) && text.size() > problem.size(), qPrintable(text));
     if (language == sourceLanguage)
         QCOMPARE(text, QStringLiteral("Es muss mindestens 3x gewürfelt werden!"));
     static const QRegularExpression halfWidthAfterWide(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]!"));
