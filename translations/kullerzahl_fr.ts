@@ -454,7 +454,7 @@ Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f
     <message>
         <source>%1!</source>
         <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
-        <translation>%1 !</translation>
+        <translation>%1&#x202f;!</translation>
     </message>
 </context>
 <context>
