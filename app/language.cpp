@@ -58,8 +58,19 @@ QLocale numbersLocale(const QString &language, const QLocale &system)
         return usual;
     if (system.language() == usual.language() && westernDigits(system))
         return system;
+    // Of the regions that write 0 to 9, one that names the months as the language's own region
+    // does: Arabic's first such region, Algeria, has جويلية for يوليو.
+    const auto usualMonths = [&usual](const QLocale &locale) {
+        for (int month = 1; month <= 12; ++month)
+            if (locale.monthName(month) != usual.monthName(month))
+                return false;
+        return true;
+    };
     const QList<QLocale> regions = QLocale::matchingLocales(usual.language(), usual.script(), QLocale::AnyTerritory);
-    const auto region = std::find_if(regions.begin(), regions.end(), westernDigits);
+    auto region = std::find_if(regions.begin(), regions.end(),
+                               [&](const QLocale &locale) { return westernDigits(locale) && usualMonths(locale); });
+    if (region == regions.end())
+        region = std::find_if(regions.begin(), regions.end(), westernDigits);
     return region != regions.end() ? *region : usual;
 }
 

@@ -266,8 +266,9 @@ void TfDice2::btDoneClick()
         break;
     }
     if (!problem.isEmpty()) {
-        QMessageBox message(QMessageBox::Critical, tr("Eingabefehler"), problem + QLatin1Char('!'),
-                            QMessageBox::Ok, this);
+        //: The input error box's message and the mark that closes it, as the language writes it.
+        const QString text = tr("%1!").arg(problem);
+        QMessageBox message(QMessageBox::Critical, tr("Eingabefehler"), text, QMessageBox::Ok, this);
         message.exec();
         return;
     }

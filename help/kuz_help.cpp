@@ -7,14 +7,37 @@
 #include "styling.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QSize kDesignSize(1171, 695);
 const QPoint kDesignPlace(122, 22);
+
+// Headings are underlined sign for sign. Where the font gives a heading's letters other widths
+// than its signs (Chinese and Japanese beside a Latin monospaced font), the underline is drawn
+// as wide as the heading instead.
+QString underlinedToFit(const QString &manual, const QFontMetricsF &metrics)
+{
+    QStringList lines = manual.split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.isEmpty() || (line.front() != QLatin1Char('=') && line.front() != QLatin1Char('-'))
+            || line.count(line.front()) != line.size())
+            continue;
+        const qreal sign = metrics.horizontalAdvance(line.front());
+        const qreal heading = metrics.horizontalAdvance(lines[i - 1]);
+        if (sign > 0 && std::abs(metrics.horizontalAdvance(line) - heading) >= sign / 2)
+            lines[i] = QString(std::max(1, qRound(heading / sign)), line.front());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 } // namespace
 
 TfHelp::TfHelp(QWidget *parent)
@@ -96,7 +119,7 @@ void TfHelp::showEvent(QShowEvent *event)
         mono.setFixedPitch(true);
         mono.setPixelSize(17);
         ui->Memo1->setFont(mono);
-        ui->Memo1->setPlainText(helpText());
+        ui->Memo1->setPlainText(underlinedToFit(helpText(), QFontMetricsF(ui->Memo1->font())));
         // The manual is what the window is for: the keys scroll it at once.
         ui->Memo1->setFocus();
     }

@@ -527,7 +527,10 @@ void TfKuz::mHelpAboutClick()
     const QString date = QLocale().toString(QDate::fromString(QStringLiteral(KUZ_RELEASE_DATE), Qt::ISODate),
                                             tr("d. MMMM yyyy", "date format"));
     const QString text = tr("Kullerzahl Würfelspiel für 1 - 3 Spieler.") + QStringLiteral("\n\n")
-                         + tr("Version %1 – vom Kullerzahl-Team, %2").arg(QStringLiteral(KUZ_VERSION), date);
+                         + tr("Version %1 – vom Kullerzahl-Team, %2")
+                               .arg(QStringLiteral(KUZ_VERSION),
+                                    // Right to left, the day would join the Latin name before it.
+                                    isRightToLeft() ? QChar(0x2068) + date + QChar(0x2069) : date);
     QMessageBox about(QMessageBox::Information, tr("Über \"Kullerzahl\""), text, QMessageBox::Ok, this);
     about.exec();
 }

@@ -183,7 +183,7 @@ void TestKeyboard::screenReadersHearWhatIsShown()
         QCOMPARE(face->text(QAccessible::Description), QString());
     }
     if (control == QStringLiteral("btRoll2"))
-        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken."));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Runde 1. Spieler 2 ist am Zug: „Würfeln!“ drücken."));
 }
 
 QTEST_MAIN(TestKeyboard)

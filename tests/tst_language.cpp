@@ -81,22 +81,22 @@ QStringList textsOf(const QWidget *window)
 // English ones in German.
 QStringList foreign(const QStringList &texts, const QString &language)
 {
+    QString words = QStringLiteral("Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen?|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
+                                   "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|"
+                                   "Anwendung|ist|der|das|mit|bis|noch|genau|vorbei|gewinnt");
+    // Portuguese writes "das" (de + as) itself.
+    if (language == QStringLiteral("pt_BR"))
+        words.remove(QStringLiteral("|das"));
     // Swedish and Turkish write ä, ö and ü themselves: there only German words count.
-    static const QRegularExpression germanWords(
-        QStringLiteral("\\b(Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen?|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
-                       "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|Anwendung|"
-                       "ist|der|das|mit|bis|noch|genau|vorbei|gewinnt)\\b"));
     const bool ownUmlauts = language == QStringLiteral("sv") || language == QStringLiteral("tr");
-    static const QRegularExpression german(
-        QStringLiteral("[äöüÄÖÜß]|\\b(Spiel|Spieler|Würfel\\w*|Wurf|Würfe|Augen?|Punkte?|Runde|Zug|Fertig|Neu|Verlassen|"
-                       "Hilfe|Einstellungen|und|nach|Eingabefehler|Summe|Hinweis|Schließen|Interaktiv|Anwendung|"
-                       "ist|der|das|mit|bis|noch|genau|vorbei|gewinnt)\\b"));
+    const QRegularExpression german((ownUmlauts ? QString() : QStringLiteral("[äöüÄÖÜß]|")) + QStringLiteral("\\b(")
+                                    + words + QStringLiteral(")\\b"));
     static const QRegularExpression english(
         QStringLiteral("\\b(Player|Players|Roll|Rolls|Rolling|Done|Stop|Points?|Pips?|Throw|Help|Game|Settings|Quit|New|"
                        "About|Close|the|and|after|dice|wins?|Round)\\b"));
     QStringList found;
     for (const QString &text : texts) {
-        if (text.contains(language == sourceLanguage ? english : ownUmlauts ? germanWords : german))
+        if (text.contains(language == sourceLanguage ? english : german))
             found << text;
     }
     return found;
@@ -260,12 +260,20 @@ private Q_SLOTS:
     void numbersFollowTheDesktopsRegion();
     void roundResultUsesTheLanguagesSigns_data();
     void roundResultUsesTheLanguagesSigns();
+    void statusLineHasOneColonASentence_data();
+    void statusLineHasOneColonASentence();
+    void namesAreJoinedAsTheLanguageWritesThem_data();
+    void namesAreJoinedAsTheLanguageWritesThem();
+    void inputErrorEndsWithTheLanguagesMark_data();
+    void inputErrorEndsWithTheLanguagesMark();
     void textPanelsStartOnTheLanguagesSide_data();
     void textPanelsStartOnTheLanguagesSide();
     void defaultSeatNamesFollowTheNameRule_data();
     void defaultSeatNamesFollowTheNameRule();
     void manualKeepsItsLayout_data();
     void manualKeepsItsLayout();
+    void manualUnderlinesAreAsWideAsTheirHeadings_data();
+    void manualUnderlinesAreAsWideAsTheirHeadings();
     void everyMenuUnderlinesEachLetterOnce_data();
     void everyMenuUnderlinesEachLetterOnce();
     void oneKindOfQuotationMarks_data();
@@ -610,6 +618,84 @@ void TestLanguage::roundResultUsesTheLanguagesSigns()
     }
 }
 
+void TestLanguage::statusLineHasOneColonASentence_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguage::statusLineHasOneColonASentence()
+{
+    // The round's number, a turn's result and the prompt each close their own sentence: a colon
+    // never follows another before a full stop ("Runde 1: Ben: 24 Augen …" read as one breath).
+    QFETCH(QString, language);
+    speak(language);
+    QStringList said{control<QLabel>(table(), "laStatus")->text(), roll(2)->accessibleDescription()};
+    playScripted(2, Pips{{{5, 6, 3}, {2, 2, 0}, {1, 0, 0}}}, 19);
+    said << control<QLabel>(table(), "laStatus")->text() << roll(1)->accessibleDescription();
+    playScripted(1, Pips{{{6, 6, 6}, {4, 0, 0}, {1, 0, 0}}}, 23);
+    said << control<QLabel>(table(), "laStatus")->text();
+    static const QRegularExpression stacked(QStringLiteral("[:：][^.。!！?？]*[:：]"));
+    for (const QString &text : said)
+        QVERIFY2(!text.contains(stacked), qPrintable(text));
+}
+
+void TestLanguage::namesAreJoinedAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("de") << "de" << QStringList{"Anna", "Ben", "Carla"} << "Anna, Ben und Carla";
+    QTest::newRow("zh_CN, no spaces") << "zh_CN" << QStringList{"Anna", "Ben", "Carla"} << "Anna、Ben和Carla";
+    // Hebrew's ו and Arabic's و stand before a Latin name with a maqaf or a space, and on a name
+    // in their own letters.
+    QTest::newRow("he, Latin") << "he" << QStringList{"Anna", "Ben"} << "Anna ו־Ben";
+    QTest::newRow("he, three") << "he" << QStringList{"Anna", "Ben", "Computer"} << "Anna, Ben ו־Computer";
+    QTest::newRow("he, a number") << "he" << QStringList{"Anna", "2B"} << "Anna ו־2B";
+    QTest::newRow("he, Hebrew") << "he" << QStringList{"Anna", "שחקן 3"} << "Anna ושחקן 3";
+    QTest::newRow("ar, Latin") << "ar" << QStringList{"Anna", "Ben"} << "Anna و Ben";
+    QTest::newRow("ar, three") << "ar" << QStringList{"Anna", "Ben", "Computer"} << "Anna و Ben و Computer";
+    QTest::newRow("ar, Arabic") << "ar" << QStringList{"Anna", "اللاعب 3"} << "Anna واللاعب 3";
+}
+
+void TestLanguage::namesAreJoinedAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    QFETCH(QString, joined);
+    dropTranslations();
+    installGameTranslation(*qApp, language);
+    QCOMPARE(namesInWords(names), joined);
+}
+
+void TestLanguage::inputErrorEndsWithTheLanguagesMark_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguage::inputErrorEndsWithTheLanguagesMark()
+{
+    // The entry window's refusal closes with the language's own mark: German's "!", a full-width
+    // one in Chinese, never a half-width "!" after Chinese or Japanese text.
+    QFETCH(QString, language);
+    speak(language);
+    item("mSettingsDicesReal")->trigger();
+    MessageCatcher catcher;
+    whenModal<TfDice2>([](TfDice2 *entry) {
+        typeEntries(entry, {"6", "6", "6"}); // too few throws: refused
+        typeEntries(entry, {"", "", "", "1", "", "", "1", "", "", "", "", ""});
+    });
+    roll(2)->click();
+    waitForModalActions();
+    QCOMPARE(catcher.messages().size(), std::size_t(1));
+    const QString text = catcher.messages()[0].text;
+    const QString problem = QCoreApplication::translate("TfDice2", "Es muss mindestens 3x gewürfelt werden");
+    QVERIFY2(text.contains(problem) && text.size() > problem.size(), qPrintable(text));
+    if (language == sourceLanguage)
+        QCOMPARE(text, QStringLiteral("Es muss mindestens 3x gewürfelt werden!"));
+    static const QRegularExpression halfWidthAfterWide(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]!"));
+    QVERIFY2(!text.contains(halfWidthAfterWide), qPrintable(text));
+}
+
 void TestLanguage::textPanelsStartOnTheLanguagesSide_data()
 {
     QTest::addColumn<QString>("language");
@@ -653,12 +739,16 @@ void TestLanguage::numbersFollowTheDesktopsRegion_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("locale"); // empty: any region of the language that writes 0 to 9
-    QTest::newRow("German") << "de" << "de_AT" << "de_DE";
-    QTest::newRow("German on an Arabic desktop") << "de" << "ar_EG" << "de_DE";
-    QTest::newRow("Hebrew") << "he" << "he_IL" << "he_IL";
-    QTest::newRow("Arabic, Morocco") << "ar" << "ar_MA" << "ar_MA";
-    QTest::newRow("Arabic, Egypt") << "ar" << "ar_EG" << "";
-    QTest::newRow("Arabic on a French desktop") << "ar" << "fr_FR" << "";
+    QTest::addColumn<QStringList>("months"); // empty: the region's own
+    // Arabic's months as Egypt and the Gulf name them, not Algeria's جانفي … جويلية.
+    const QStringList arabicMonths{"يناير", "فبراير", "مارس", "أبريل", "مايو", "يونيو",
+                                   "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
+    QTest::newRow("German") << "de" << "de_AT" << "de_DE" << QStringList();
+    QTest::newRow("German on an Arabic desktop") << "de" << "ar_EG" << "de_DE" << QStringList();
+    QTest::newRow("Hebrew") << "he" << "he_IL" << "he_IL" << QStringList();
+    QTest::newRow("Arabic, Morocco") << "ar" << "ar_MA" << "ar_MA" << QStringList();
+    QTest::newRow("Arabic, Egypt") << "ar" << "ar_EG" << "" << arabicMonths;
+    QTest::newRow("Arabic on a French desktop") << "ar" << "fr_FR" << "" << arabicMonths;
 }
 
 void TestLanguage::numbersFollowTheDesktopsRegion()
@@ -671,6 +761,9 @@ void TestLanguage::numbersFollowTheDesktopsRegion()
     QCOMPARE(chosen.zeroDigit(), QStringLiteral("0"));
     if (!locale.isEmpty())
         QCOMPARE(chosen.name(), locale);
+    QFETCH(QStringList, months);
+    for (int month = 1; month <= months.size(); ++month)
+        QCOMPARE(chosen.monthName(month), months[month - 1]);
 }
 
 void TestLanguage::defaultSeatNamesFollowTheNameRule_data()
@@ -754,6 +847,44 @@ void TestLanguage::manualKeepsItsLayout()
             column = text;
         QVERIFY2(text == column, qPrintable(where));
     }
+}
+
+void TestLanguage::manualUnderlinesAreAsWideAsTheirHeadings_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguage::manualUnderlinesAreAsWideAsTheirHeadings()
+{
+    // As the help window shows it: in its font, where Chinese and Japanese characters need not be
+    // two signs wide, an underline ends within half a sign of its heading's end.
+    QFETCH(QString, language);
+    speak(language);
+    item("mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.fHelp.get()));
+    const auto *text = control<QPlainTextEdit>(windows.fHelp.get(), "Memo1");
+    const auto width = [text](const QString &line) {
+        QTextLayout layout(line, text->font());
+        layout.beginLayout();
+        QTextLine one = layout.createLine();
+        one.setLineWidth(100000);
+        layout.endLayout();
+        return one.naturalTextWidth();
+    };
+    static const QRegularExpression underline(QStringLiteral("^(=+|-+)$"));
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+    int underlines = 0;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (!underline.match(lines[i]).hasMatch())
+            continue;
+        ++underlines;
+        const qreal sign = width(lines[i].left(1));
+        const qreal under = width(lines[i]);
+        const qreal heading = width(lines[i - 1]);
+        QVERIFY2(qAbs(under - heading) <= sign / 2 + 0.5,
+                 qPrintable(QStringLiteral("%1: %2 px over %3 px").arg(lines[i - 1]).arg(heading).arg(under)));
+    }
+    QCOMPARE(underlines, 11);
 }
 
 void TestLanguage::everyMenuUnderlinesEachLetterOnce_data()

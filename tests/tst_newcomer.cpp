@@ -193,7 +193,7 @@ void TestNewcomer::tableCountsRoundsAndMarksWinners()
         return !control<QFrame>(table(), QByteArray("frWinner" + QByteArray::number(seat)).constData())->isVisible()
                && !nameBox(seat)->font().bold();
     };
-    QVERIFY(status->text().startsWith(QStringLiteral("Runde 1: ")));
+    QVERIFY(status->text().startsWith(QStringLiteral("Runde 1. ")));
     playScripted(1, Pips{{{6, 6, 6}}}, 18); // seat 2 throws three ones first
     QVERIFY2(status->text().startsWith(QStringLiteral("Computer: 18 Augen (6, 6, 6). Runde 1 vorbei: Computer gewinnt")),
              qPrintable(status->text()));
@@ -203,7 +203,7 @@ void TestNewcomer::tableCountsRoundsAndMarksWinners()
 
     // Seat 2's press opens round 2: the marks go.
     playScripted(2, Pips{{{6, 6, 6}}}, 18);
-    QVERIFY2(status->text().startsWith(QStringLiteral("Runde 2: ")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Runde 2. ")), qPrintable(status->text()));
     QVERIFY(plain(1) && plain(2));
     QCOMPARE(nameBox(1)->accessibleDescription(), QString());
 
@@ -212,7 +212,7 @@ void TestNewcomer::tableCountsRoundsAndMarksWinners()
     QVERIFY(framed(1) && framed(2));
     item("mGameNew")->trigger();
     QVERIFY(plain(1) && plain(2));
-    QVERIFY(status->text().startsWith(QStringLiteral("Runde 1: ")));
+    QVERIFY(status->text().startsWith(QStringLiteral("Runde 1. ")));
 }
 
 void TestNewcomer::seatNamesFollowTheLanguage_data()

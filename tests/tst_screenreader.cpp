@@ -412,7 +412,7 @@ void TestScreenReader::newGameAndSettingsAreAnnounced_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("said");
-    const QString newGame = QStringLiteral("Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.");
+    const QString newGame = QStringLiteral("Neues Spiel. Runde 1. Spieler 2 ist am Zug: „Würfeln!“ drücken.");
     QTest::newRow("Neu") << "mGameNew" << newGame;
     QTest::newRow("3 Spieler") << "mSettingsPlayers3"
                                << "Anzahl der Spieler: „3 Spieler“. Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder "
@@ -551,7 +551,7 @@ void TestScreenReader::menuCommandIsTheFirstThingHeard_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("heard");
     QTest::newRow("Neu") << QList<int>{Qt::Key_Down, Qt::Key_Return}
-                         << "Neues Spiel. Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken.";
+                         << "Neues Spiel. Runde 1. Spieler 2 ist am Zug: „Würfeln!“ drücken.";
     QTest::newRow("menu left with Escape") << QList<int>{Qt::Key_Escape} << QString();
     // Settings, Rundenwertung, its second item.
     QTest::newRow("a setting") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
@@ -676,7 +676,7 @@ void TestScreenReader::turnsNewsIsHeardOnceAtTheButton()
              qPrintable(roll(1)->accessibleDescription()));
     nameBox(2)->setFocus(Qt::TabFocusReason);
     roll(1)->setFocus(Qt::BacktabFocusReason);
-    QTRY_COMPARE(roll(1)->accessibleDescription(), QStringLiteral("Runde 1: Computer ist am Zug: „Würfelt...“ drücken."));
+    QTRY_COMPARE(roll(1)->accessibleDescription(), QStringLiteral("Runde 1. Computer ist am Zug: „Würfelt...“ drücken."));
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -56,20 +56,20 @@ void TestStatus::statusLineTellsTurnsAndRounds_data()
     const QString computer = QStringLiteral("Computer ist am Zug: „Würfelt...“ drücken.");
     QTest::newRow("the computer wins")
         << 2 << 1 << QList<int>{17, 19}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 17 Augen (1, 1, 1). ") + computer,
+        << QStringList{QStringLiteral("Runde 1. Spieler 2: 17 Augen (1, 1, 1). ") + computer,
                        QStringLiteral("Computer: 19 Augen (1, 1, 1). Runde 1 vorbei: Computer gewinnt mit 19 Augen. Punkte: Computer +1, Spieler 2 +0. ") + seat2};
     QTest::newRow("a tie")
         << 2 << 1 << QList<int>{18, 18}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 18 Augen (1, 1, 1). ") + computer,
+        << QStringList{QStringLiteral("Runde 1. Spieler 2: 18 Augen (1, 1, 1). ") + computer,
                        QStringLiteral("Computer: 18 Augen (1, 1, 1). Runde 1 vorbei: Computer und Spieler 2 gewinnen mit je 18 Augen. Punkte: Computer +1, Spieler 2 +1. ") + seat2};
     QTest::newRow("everyone over 21")
         << 2 << 1 << QList<int>{23, 22}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 23 Augen, über 21 (1, 1, 1). ") + computer,
+        << QStringList{QStringLiteral("Runde 1. Spieler 2: 23 Augen, über 21 (1, 1, 1). ") + computer,
                        QStringLiteral("Computer: 22 Augen, über 21 (1, 1, 1). Runde 1 vorbei: alle über 21, niemand gewinnt. Punkte: Computer +0, Spieler 2 +0. ") + seat2};
     QTest::newRow("three seats, 21 and a bust")
         << 3 << 4 << QList<int>{21, 25, 16}
-        << QStringList{QStringLiteral("Runde 1: Spieler 2: 21 Augen, genau 21 (1, 1, 1). Spieler 3 ist am Zug: „Würfeln!“ drücken."),
-                       QStringLiteral("Runde 1: Spieler 3: 25 Augen, über 21 (1, 1, 1). ") + computer,
+        << QStringList{QStringLiteral("Runde 1. Spieler 2: 21 Augen, genau 21 (1, 1, 1). Spieler 3 ist am Zug: „Würfeln!“ drücken."),
+                       QStringLiteral("Runde 1. Spieler 3: 25 Augen, über 21 (1, 1, 1). ") + computer,
                        QStringLiteral("Computer: 16 Augen (1, 1, 1). Runde 1 vorbei: Spieler 2 gewinnt mit 21 Augen. Über 21: Spieler 3. Punkte: Computer +1, Spieler 2 +3, Spieler 3 +0. ") + seat2};
 }
 
@@ -82,7 +82,7 @@ void TestStatus::statusLineTellsTurnsAndRounds()
     if (seats == 3)
         item("mSettingsPlayers3")->trigger();
     item(mode == 4 ? "mSettingsEval4" : "mSettingsEval1")->trigger();
-    QCOMPARE(status(), QStringLiteral("Runde 1: Spieler 2 ist am Zug: „Würfeln!“ drücken."));
+    QCOMPARE(status(), QStringLiteral("Runde 1. Spieler 2 ist am Zug: „Würfeln!“ drücken."));
 
     ScriptedTurns turns;
     table()->setTurnSource(&turns);
@@ -98,7 +98,7 @@ void TestStatus::statusLineTellsTurnsAndRounds()
     // The next round's first turn clears the result from the line.
     turns.add(sheetOf(10));
     roll(2)->click();
-    QVERIFY(status().startsWith(QStringLiteral("Runde 2: Spieler 2: 10 Augen (1, 1, 1).")));
+    QVERIFY(status().startsWith(QStringLiteral("Runde 2. Spieler 2: 10 Augen (1, 1, 1).")));
     table()->setTurnSource(nullptr);
 }
 
@@ -108,14 +108,14 @@ void TestStatus::statusFollowsNamesAndSettings()
     nameBox(2)->selectAll();
     typeText(nameBox(2), QStringLiteral("Anna"));
     QTest::keyClick(nameBox(2), Qt::Key_Return);
-    QCOMPARE(status(), QStringLiteral("Runde 1: Anna ist am Zug: „Würfeln!“ drücken."));
+    QCOMPARE(status(), QStringLiteral("Runde 1. Anna ist am Zug: „Würfeln!“ drücken."));
     QCOMPARE(score(2)->toolTip(), QStringLiteral("Augen von Anna in dieser Runde"));
 
     playScripted(1, Pips{{{6, 6, 6}}}, 18);
     item("mSettingsPlayersComputer")->trigger(); // a new game, and seat 1 is a person
-    QCOMPARE(status(), QStringLiteral("Runde 1: Anna ist am Zug: „Würfeln!“ drücken."));
+    QCOMPARE(status(), QStringLiteral("Runde 1. Anna ist am Zug: „Würfeln!“ drücken."));
     playScripted(2, Pips{{{6, 6, 6}}}, 18);
-    QCOMPARE(status(), QStringLiteral("Runde 1: Anna: 18 Augen (6, 6, 6). Spieler 1 ist am Zug: „Würfeln!“ drücken."));
+    QCOMPARE(status(), QStringLiteral("Runde 1. Anna: 18 Augen (6, 6, 6). Spieler 1 ist am Zug: „Würfeln!“ drücken."));
 }
 
 void TestStatus::boxesSayWhatTheyAre()

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ar">
+<TS version="2.1" language="ar" sourcelanguage="de">
 <context>
     <name>DicePicture</name>
     <message numerus="yes">
@@ -135,8 +135,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>الجولة %1:</translation>
+        <source>Runde %1.</source>
+        <translation>الجولة %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -487,6 +487,11 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>ينتهي الدور بالضغط على «تم» بعد إدخال ثلاث رميات على الأقل.</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -613,7 +618,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>1/2 0 [0}</source>
-        <translation>1/2 0 [0]</translation>
+        <translation>1/2 0 [0}</translation>
     </message>
     <message>
         <source>2 1 0</source>

@@ -111,7 +111,7 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
+        <source>Runde %1.</source>
         <translation>Kolo %1.</translation>
     </message>
     <message>
@@ -363,11 +363,11 @@ Hodně štěstí při házení a hodně zábavy se hrou „Kullerzahl“!</trans
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“.</source>
-        <translation>Tlačítkem „Hotovo“ tah skončí.</translation>
+        <translation>Tah ukončíš tlačítkem „Hotovo“.</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, sobald drei Würfe gemacht sind oder die Summe über 21 liegt.</source>
-        <translation>Tlačítkem „Hotovo“ tah skončí, jakmile budeš mít za sebou tři hody nebo součet přesáhne 21.</translation>
+        <translation>Tah ukončíš tlačítkem „Hotovo“, jakmile budeš mít za sebou tři hody nebo součet přesáhne 21.</translation>
     </message>
 </context>
 <context>
@@ -458,7 +458,12 @@ Hodně štěstí při házení a hodně zábavy se hrou „Kullerzahl“!</trans
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
-        <translation>Tlačítkem „Hotovo“ tah skončí, když jsou zadány nejméně tři hody.</translation>
+        <translation>Tah ukončíš tlačítkem „Hotovo“, až budou zadány nejméně tři hody.</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
     </message>
 </context>
 <context>

@@ -103,8 +103,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Round %1:</translation>
+        <source>Runde %1.</source>
+        <translation>Round %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -450,6 +450,11 @@ Good luck with the dice, and have fun with “Kullerzahl”!</translation>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>The turn ends with “Done” once at least three throws have been entered.</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
     </message>
 </context>
 <context>

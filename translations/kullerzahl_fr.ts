@@ -103,8 +103,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Manche %1&#xa0;:</translation>
+        <source>Runde %1.</source>
+        <translation>Manche %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -450,6 +450,11 @@ Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>«&#xa0;Terminé&#xa0;» met fin au tour dès qu&apos;au moins trois lancers sont saisis.</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1&#x202f;!</translation>
     </message>
 </context>
 <context>

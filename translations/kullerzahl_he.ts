@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="he">
+<TS version="2.1" language="he" sourcelanguage="de">
 <context>
     <name>DicePicture</name>
     <message numerus="yes">
@@ -103,8 +103,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>סיבוב %1:</translation>
+        <source>Runde %1.</source>
+        <translation>סיבוב %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -451,6 +451,11 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>התור מסתיים בלחיצה על ”סיום”, אחרי שמקלידים לפחות שלוש זריקות.</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -621,15 +626,15 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>שני שחקנים: שחקן 2, ואחריו שחקן 1 או המחשב. מתחיל משחק חדש.</translation>
+        <translation>שני שחקנים: שחקן 2, ואחריו שחקן 1 או המחשב. נפתח משחק חדש.</translation>
     </message>
     <message>
         <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>שלושה שחקנים: שחקן 2, שחקן 3, ואחריהם שחקן 1 או המחשב. מתחיל משחק חדש.</translation>
+        <translation>שלושה שחקנים: שחקן 2, שחקן 3, ואחריהם שחקן 1 או המחשב. נפתח משחק חדש.</translation>
     </message>
     <message>
         <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>המחשב הוא שחקן 1 וזורק אחרון. מתחיל משחק חדש.</translation>
+        <translation>המחשב הוא שחקן 1 וזורק אחרון. נפתח משחק חדש.</translation>
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
@@ -697,7 +702,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>האפשרות ”%1” כבויה. שחקן 1 הוא אדם וזורק בעצמו. מתחיל משחק חדש.</translation>
+        <translation>האפשרות ”%1” כבויה. שחקן 1 הוא אדם וזורק בעצמו. נפתח משחק חדש.</translation>
     </message>
     <message>
         <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
@@ -721,7 +726,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>%1 würfelt</source>
-        <translation>הזריקה של %1</translation>
+        <translation>כפתור הזריקה של %1</translation>
     </message>
     <message>
         <source>Eingabefehler</source>

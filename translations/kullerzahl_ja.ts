@@ -23,13 +23,13 @@
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnt mit %n Augen.</source>
         <translation>
-            <numerusform>第%1ラウンド終了：出目%nで%2の勝ちです。</numerusform>
+            <numerusform>第%1ラウンド終了：合計%nで%2の勝ちです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Runde %1 vorbei: %2 gewinnen mit je %n Augen.</source>
         <translation>
-            <numerusform>第%1ラウンド終了：%2がそろって出目%nで勝ちです。</numerusform>
+            <numerusform>第%1ラウンド終了：%2がそろって合計%nで勝ちです。</numerusform>
         </translation>
     </message>
     <message>
@@ -55,25 +55,25 @@
     <message numerus="yes">
         <source>%n Augen, genau 21</source>
         <translation>
-            <numerusform>出目%n、ぴったり21</numerusform>
+            <numerusform>合計%n、ぴったり21</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, ein dritter Wurf muss noch sein</source>
         <translation>
-            <numerusform>出目%n、まだ3投目が必要</numerusform>
+            <numerusform>合計%n、まだ3投目が必要</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen, über 21</source>
         <translation>
-            <numerusform>出目%n、21超え</numerusform>
+            <numerusform>合計%n、21超え</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Augen</source>
         <translation>
-            <numerusform>出目%n</numerusform>
+            <numerusform>合計%n</numerusform>
         </translation>
     </message>
     <message>
@@ -95,12 +95,12 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>第%1ラウンド：</translation>
+        <source>Runde %1.</source>
+        <translation>【第%1ラウンド】</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
-        <translation>%1投目：%2 = %3、合計%4、%5</translation>
+        <translation>%1投目：%2 = %3（合計%4、%5）</translation>
     </message>
     <message>
         <source>%1&#xa0;%</source>
@@ -442,6 +442,11 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>少なくとも3投目まで出目を入力したら、「完了」を押して自分の番を終えられます。</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -492,7 +497,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Augen</source>
-        <translation>出目</translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Punkte</source>
@@ -672,7 +677,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>このラウンドのプレイヤー%1の出目</translation>
+        <translation>このラウンドのプレイヤー%1の合計</translation>
     </message>
     <message>
         <source>Punkte von Spieler %1</source>
@@ -704,7 +709,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Augen von %1 in dieser Runde</source>
-        <translation>このラウンドの%1の出目</translation>
+        <translation>このラウンドの%1の合計</translation>
     </message>
     <message>
         <source>Punkte von %1 in diesem Spiel</source>
@@ -712,7 +717,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>%1 würfelt</source>
-        <translation>%1が振ります</translation>
+        <translation>%1の振るボタン</translation>
     </message>
     <message>
         <source>Eingabefehler</source>

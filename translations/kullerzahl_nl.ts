@@ -103,8 +103,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Ronde %1:</translation>
+        <source>Runde %1.</source>
+        <translation>Ronde %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -450,6 +450,11 @@ Veel geluk bij het gooien en veel plezier met “Kullerzahl”!</translation>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>Met “Klaar” eindigt de beurt, als er minstens drie worpen zijn ingevuld.</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
     </message>
 </context>
 <context>

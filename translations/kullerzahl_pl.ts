@@ -111,8 +111,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Runda %1:</translation>
+        <source>Runde %1.</source>
+        <translation>Runda %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -459,6 +459,11 @@ Powodzenia w rzucaniu i dobrej zabawy z „Kullerzahl”!</translation>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>„Gotowe” kończy turę, gdy wpisane są co najmniej trzy rzuty.</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
     </message>
 </context>
 <context>

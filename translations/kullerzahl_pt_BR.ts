@@ -103,8 +103,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Rodada %1:</translation>
+        <source>Runde %1.</source>
+        <translation>Rodada %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -278,7 +278,7 @@ Boa sorte nos dados e divirta-se com o “Kullerzahl”!</translation>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
-        <translation>Kullerzahl - Lançar os dados</translation>
+        <translation>Kullerzahl – Lançar os dados</translation>
     </message>
     <message>
         <source>Würfeln...</source>
@@ -365,7 +365,7 @@ Boa sorte nos dados e divirta-se com o “Kullerzahl”!</translation>
     <name>TfDice2</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
-        <translation>Kullerzahl - Lançar os dados</translation>
+        <translation>Kullerzahl – Lançar os dados</translation>
     </message>
     <message>
         <source>Mit echten Würfeln spielen...</source>
@@ -450,6 +450,11 @@ Boa sorte nos dados e divirta-se com o “Kullerzahl”!</translation>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>“Pronto” encerra a vez quando pelo menos três lançamentos estiverem digitados.</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
     </message>
 </context>
 <context>
@@ -621,15 +626,15 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
     </message>
     <message>
         <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Dois jogadores: o jogador 2, depois o jogador 1 ou o computador. Começa um novo jogo.</translation>
+        <translation>Dois jogadores: o jogador 2, depois o jogador 1 ou o computador. Um novo jogo começa.</translation>
     </message>
     <message>
         <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Três jogadores: o jogador 2, o jogador 3, depois o jogador 1 ou o computador. Começa um novo jogo.</translation>
+        <translation>Três jogadores: o jogador 2, o jogador 3, depois o jogador 1 ou o computador. Um novo jogo começa.</translation>
     </message>
     <message>
         <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>O computador joga como jogador 1 e lança por último. Começa um novo jogo.</translation>
+        <translation>O computador joga como jogador 1 e lança por último. Um novo jogo começa.</translation>
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
@@ -697,7 +702,7 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
     </message>
     <message>
         <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>“%1” está desativado. O jogador 1 é uma pessoa e lança os próprios dados. Começa um novo jogo.</translation>
+        <translation>“%1” está desativado. O jogador 1 é uma pessoa e lança os próprios dados. Um novo jogo começa.</translation>
     </message>
     <message>
         <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
@@ -721,7 +726,7 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
     </message>
     <message>
         <source>%1 würfelt</source>
-        <translation>%1 lança</translation>
+        <translation>Botão de lançar de %1</translation>
     </message>
     <message>
         <source>Eingabefehler</source>

@@ -105,14 +105,14 @@
     <message numerus="yes">
         <source>noch %n bis 21</source>
         <translation>
-            <numerusform>ещё %n до 21</numerusform>
-            <numerusform>ещё %n до 21</numerusform>
-            <numerusform>ещё %n до 21</numerusform>
+            <numerusform>до 21 осталось %n</numerusform>
+            <numerusform>до 21 осталось %n</numerusform>
+            <numerusform>до 21 осталось %n</numerusform>
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Раунд %1:</translation>
+        <source>Runde %1.</source>
+        <translation>Раунд %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -460,6 +460,11 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>Ход завершается кнопкой «Готово», когда введены хотя бы три броска.</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -630,15 +635,15 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Два игрока: игрок 2, затем игрок 1 или компьютер. Начинает новую игру.</translation>
+        <translation>Два игрока: игрок 2, затем игрок 1 или компьютер. Начнётся новая игра.</translation>
     </message>
     <message>
         <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Три игрока: игрок 2, игрок 3, затем игрок 1 или компьютер. Начинает новую игру.</translation>
+        <translation>Три игрока: игрок 2, игрок 3, затем игрок 1 или компьютер. Начнётся новая игра.</translation>
     </message>
     <message>
         <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Компьютер играет за игрока 1 и бросает последним. Начинает новую игру.</translation>
+        <translation>Компьютер играет за игрока 1 и бросает последним. Начнётся новая игра.</translation>
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
@@ -674,7 +679,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Кто набрал больше 21, баллов не получает никогда.</translation>
+        <translation>Кто набрал больше 21, никогда не получает баллов.</translation>
     </message>
     <message>
         <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>

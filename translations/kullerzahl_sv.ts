@@ -103,8 +103,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Omgång %1:</translation>
+        <source>Runde %1.</source>
+        <translation>Omgång %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -240,7 +240,7 @@ Poängräkning.
 Poängräkningen bestämmer hur många poäng som delas ut i slutet av en omgång:
  - 1 0 [0]:   Vinnaren får 1 poäng, de andra spelarna får inget.
  - 1/2 0 [0]: Som ovan, men exakt 21 ger 2 poäng.
- - 2 1 0:     Vinnaren får 2 poäng, tvåan 1 poäng och den sista inget.
+ - 2 1 0:     Vinnaren får 2 poäng, tvåan 1 poäng och trean inget.
  - 2/3 1 0:   Som ovan, men exakt 21 ger 3 poäng.
 Den som har kastat mer än 21 får aldrig någon poäng. Har flera spelare lika många prickar, får de samma placering. Poängräkningarna ”2 1 0” och ”2/3 1 0” finns bara med 3 spelare.
 
@@ -251,8 +251,8 @@ Hjälp.
 ------
 ”Hjälp” visar den här hjälpen om hur programmet används; väljer du det en gång till, stängs hjälpen igen.
 
-Om.
----
+Om Kullerzahl.
+--------------
 ”Om” visar programmets version, upphovsperson och datum.
 
 Så spelar du ”Kullerzahl”.
@@ -451,6 +451,11 @@ Lycka till med tärningarna och ha kul med ”Kullerzahl”!</translation>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>Turen avslutas med ”Klar” när minst tre kast är ifyllda.</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -589,7 +594,7 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
     </message>
     <message>
         <source>Ü&amp;ber</source>
-        <translation>&amp;Om</translation>
+        <translation>&amp;Om Kullerzahl</translation>
     </message>
     <message>
         <source>Ein Name darf nicht leer sein.</source>
@@ -613,7 +618,7 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
     </message>
     <message>
         <source>Spielstand</source>
-        <translation>Ställning</translation>
+        <translation>Spelläge</translation>
     </message>
     <message>
         <source>Gewinnt Runde %1</source>
@@ -621,15 +626,15 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
     </message>
     <message>
         <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Två spelare: spelare 2, sedan spelare 1 eller datorn. Startar ett nytt spel.</translation>
+        <translation>Två spelare: spelare 2, sedan spelare 1 eller datorn. Ett nytt spel börjar.</translation>
     </message>
     <message>
         <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Tre spelare: spelare 2, spelare 3, sedan spelare 1 eller datorn. Startar ett nytt spel.</translation>
+        <translation>Tre spelare: spelare 2, spelare 3, sedan spelare 1 eller datorn. Ett nytt spel börjar.</translation>
     </message>
     <message>
         <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Datorn spelar som spelare 1 och kastar sist. Startar ett nytt spel.</translation>
+        <translation>Datorn spelar som spelare 1 och kastar sist. Ett nytt spel börjar.</translation>
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
@@ -657,11 +662,11 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
     </message>
     <message>
         <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Vinnaren får 2 poäng, tvåan 1 och den sista inget.</translation>
+        <translation>Vinnaren får 2 poäng, tvåan 1 och trean inget.</translation>
     </message>
     <message>
         <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Vinnaren får 2 poäng, med exakt 21 till och med 3; tvåan 1 och den sista inget.</translation>
+        <translation>Vinnaren får 2 poäng, med exakt 21 till och med 3; tvåan 1 och trean inget.</translation>
     </message>
     <message>
         <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
@@ -697,7 +702,7 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
     </message>
     <message>
         <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>”%1” är av. Spelare 1 är en människa och kastar själv. Startar ett nytt spel.</translation>
+        <translation>”%1” är av. Spelare 1 är en människa och kastar själv. Ett nytt spel börjar.</translation>
     </message>
     <message>
         <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
@@ -761,11 +766,11 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
     </message>
     <message>
         <source>Ein neues Spiel erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Nytt spel först när den här turen är slut.</translation>
+        <translation>Ett nytt spel kan startas först när turen är slut.</translation>
     </message>
     <message>
         <source>Das Menü des Spiels erst, wenn dieser Zug zu Ende ist.</source>
-        <translation>Spelets meny först när den här turen är slut.</translation>
+        <translation>Menyn går att öppna först när turen är slut.</translation>
     </message>
 </context>
 <context>

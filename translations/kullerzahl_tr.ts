@@ -95,8 +95,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>%1. tur:</translation>
+        <source>Runde %1.</source>
+        <translation>%1. tur.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -269,7 +269,7 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
-        <translation>Kullerzahl - Zar atma</translation>
+        <translation>Kullerzahl – Zar atma</translation>
     </message>
     <message>
         <source>Würfeln...</source>
@@ -356,7 +356,7 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
     <name>TfDice2</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
-        <translation>Kullerzahl - Zar atma</translation>
+        <translation>Kullerzahl – Zar atma</translation>
     </message>
     <message>
         <source>Mit echten Würfeln spielen...</source>
@@ -441,6 +441,11 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>Sıra, en az üç atış girildiğinde “Bitti” düğmesiyle biter.</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
     </message>
 </context>
 <context>

@@ -105,14 +105,14 @@
     <message numerus="yes">
         <source>noch %n bis 21</source>
         <translation>
-            <numerusform>ще %n до 21</numerusform>
-            <numerusform>ще %n до 21</numerusform>
-            <numerusform>ще %n до 21</numerusform>
+            <numerusform>до 21 лишилося %n</numerusform>
+            <numerusform>до 21 лишилося %n</numerusform>
+            <numerusform>до 21 лишилося %n</numerusform>
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>Раунд %1:</translation>
+        <source>Runde %1.</source>
+        <translation>Раунд %1.</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -242,7 +242,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
   - Анімовані кубики: кидає програма, і кубики самі зупиняються.
   - Ручна зупинка:    кидає програма, а гравець зупиняє кубики, що котяться, кнопкою «Стоп».
   - Справжні кубики:  кидають справжніми кубиками, а гравець вводить очки в програму.
-Якщо позначено пункт «Перший кидок автоматично», перший кидок відбувається сам, щойно відкривається вікно з кубиками, і натискати «Кинути» не треба. Для справжніх кубиків це налаштування не діє.
+Якщо позначено пункт «Перший кидок автоматично», перший кидок відбувається автоматично, щойно відкривається вікно з кубиками, і натискати «Кинути» не треба. Для справжніх кубиків це налаштування не діє.
 
 Бали за раунд
 -------------
@@ -270,7 +270,7 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
 Спочатку вибирають, гратимуть 2 чи 3 гравці й чи гратиме комп’ютер. Гравці можуть вписати свої імена в поля поруч із «Гравець 1», «Гравець 2» й «Гравець 3». Потім у кожному раунді гравці кидають по черзі; чий зараз хід, видно з того, що натиснути можна лише його кнопку кидка. Раунд завжди починає гравець 2, а комп’ютер, якщо грає, завжди кидає останнім.
 Якщо вибрано спосіб кидання «Анімовані кубики» або «Ручна зупинка», відкривається вікно з кубиками, і гравець кидає кнопкою «Кинути». У першому випадку кубики якийсь час котяться й самі зупиняються, у другому — котяться, доки гравець не натисне «Стоп». Перший кидок завжди роблять трьома кубиками, далі гравець сам вирішує, кидати одним, двома чи трьома кубиками. Кинути треба щонайменше тричі, четвертий кидок дозволено. Хто набрав понад 21, вибуває з раунду, і його хід одразу закінчується. Кнопка «Готово» завершує хід. Під кожним із варіантів «1 кубик», «2 кубики» й «3 кубики» після кожного кидка видно шанс не перевищити 21 з такою кількістю кубиків, а поруч із сумою — скільки ще лишилося до 21. Увага: хто вже після одного чи двох кидків набрав рівно 21, усе одно мусить кинути втретє й тоді набере понад 21. Вікно з кубиками так і пише: «21 — потрібен ще третій кидок».
 Якщо вибрано «Справжні кубики», відкривається вікно введення, і гравець вводить очки кожного кубика для кожного з трьох (або чотирьох) кидків; приймаються лише числа від 1 до 6. Вікно саме додає очки й після першого кидка показує шанс не перевищити 21 з одним, двома чи трьома кубиками. Кнопка «Готово» завершує хід.
-Коли всі гравці кинули, раунд завершено: програма визначає переможця й нараховує бали за правилом, вибраним у меню «Бали за раунд». Бали підсумовуються, доки не почнеться нова гра.
+Коли всі гравці зробили свої кидки, раунд завершується: програма визначає переможця й нараховує бали за правилом, вибраним у меню «Бали за раунд». Бали підсумовуються, доки не почнеться нова гра.
 
 Вдалих кидків і приємної гри в «Kullerzahl»!</translation>
     </message>
@@ -460,6 +460,11 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>Хід завершує кнопка «Готово», коли введено щонайменше три кидки.</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1!</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -630,15 +635,15 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Два гравці: гравець 2, потім гравець 1 або комп’ютер. Починає нову гру.</translation>
+        <translation>Два гравці: гравець 2, потім гравець 1 або комп’ютер. Почнеться нова гра.</translation>
     </message>
     <message>
         <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Три гравці: гравець 2, гравець 3, потім гравець 1 або комп’ютер. Починає нову гру.</translation>
+        <translation>Три гравці: гравець 2, гравець 3, потім гравець 1 або комп’ютер. Почнеться нова гра.</translation>
     </message>
     <message>
         <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Комп’ютер грає за гравця 1 і кидає останнім. Починає нову гру.</translation>
+        <translation>Комп’ютер грає за гравця 1 і кидає останнім. Почнеться нова гра.</translation>
     </message>
     <message>
         <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
@@ -654,7 +659,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Перший кидок кожного ходу відбувається сам, щойно відкривається вікно з кубиками.</translation>
+        <translation>Перший кидок кожного ходу відбувається автоматично, щойно відкривається вікно з кубиками.</translation>
     </message>
     <message>
         <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
@@ -674,11 +679,11 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Хто набрав понад 21, балів не отримує ніколи.</translation>
+        <translation>Хто набрав понад 21, ніколи не отримує балів.</translation>
     </message>
     <message>
         <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Лише для трьох гравців: вибери їх у меню «Кількість гравців».</translation>
+        <translation>Лише для трьох гравців: вибери «3 гравці» в меню «Кількість гравців».</translation>
     </message>
     <message>
         <source>Spielregeln</source>

@@ -95,8 +95,8 @@
         </translation>
     </message>
     <message>
-        <source>Runde %1:</source>
-        <translation>第%1轮：</translation>
+        <source>Runde %1.</source>
+        <translation>【第%1轮】</translation>
     </message>
     <message>
         <source>%1. Wurf: %2 = %3; zusammen %4; %5</source>
@@ -196,7 +196,7 @@ Mit &quot;Echte Würfel&quot; öffnet sich das Eingabefenster, und der Spieler t
 Wenn alle Spieler gewürfelt haben, ist die Runde vorbei: Das Programm ermittelt den Gewinner und verteilt die Punkte nach der gewählten Runden-Wertung. Die Punkte werden zusammengezählt, bis ein neues Spiel beginnt.
 
 Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
-        <translation>“Kullerzahl”是一款免费的骰子游戏，供1至3名玩家游玩（一个人玩时与电脑对战）。游戏的目标是让掷出的骰子点数之和达到21，或尽可能接近21。
+        <translation>“Kullerzahl”是一款自由的骰子游戏，供1至3名玩家游玩（一个人玩时与电脑对战）。游戏的目标是让掷出的骰子点数之和达到21，或尽可能接近21。
 
 本游戏主要是为孩子们设计的。因此，也可以不用程序里的骰子，而用真实的骰子来玩，再把掷出的点数输入程序。累计各次投掷的点数、结算每一轮（分配得分），始终由程序完成。
 
@@ -436,11 +436,16 @@ Kullerzahl玩法
     </message>
     <message>
         <source>Die übrigen Würfe bis zum dritten trotzdem eintragen, dann „Fertig“</source>
-        <translation>仍请填完到第三次为止的其余投掷，然后按“完成”</translation>
+        <translation>请继续把剩下的投掷填到第3次，然后按“完成”</translation>
     </message>
     <message>
         <source>Der Zug endet mit „Fertig“, wenn mindestens drei Würfe eingetragen sind.</source>
         <translation>至少填写三次投掷后，即可按“完成”结束自己的回合。</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>The input error box&apos;s message and the mark that closes it, as the language writes it.</extracomment>
+        <translation>%1！</translation>
     </message>
 </context>
 <context>
@@ -712,7 +717,7 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     </message>
     <message>
         <source>%1 würfelt</source>
-        <translation>%1掷骰子</translation>
+        <translation>%1的掷骰按钮</translation>
     </message>
     <message>
         <source>Eingabefehler</source>

@@ -11,6 +11,9 @@
 #include <QStringList>
 
 namespace {
+// The first of the private-use signs that stand for the names in a list.
+constexpr int kFirstMark = 0xE000;
+
 // Parts joined pair by pair by join, whose translated pattern carries the language's own signs
 // and spaces; empty parts are left out.
 template<typename Join>
@@ -28,13 +31,6 @@ QString nameOf(const Game &game, int seat)
     return QString::fromStdU16String(game.name(seat));
 }
 
-// "Anna", "Anna und Ben", "Anna, Ben und Carla": by the language's own rule for lists (Spanish
-// "e" before an i-sound, Chinese "、"), which a translated "und" cannot follow.
-QString joined(const QStringList &names)
-{
-    return QLocale().createSeparatedList(names);
-}
-
 QString roundInWords(const Game &game, const RoundResult &round)
 {
     QStringList parts;
@@ -50,7 +46,7 @@ QString roundInWords(const Game &game, const RoundResult &round)
                       ? QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnt mit %n Augen.", nullptr, best)
                             .arg(game.round()).arg(winnerNames.front())
                       : QCoreApplication::translate("GameReport", "Runde %1 vorbei: %2 gewinnen mit je %n Augen.", nullptr, best)
-                            .arg(game.round()).arg(joined(winnerNames)));
+                            .arg(game.round()).arg(namesInWords(winnerNames)));
     }
     QStringList bust;
     QStringList points;
@@ -64,7 +60,7 @@ QString roundInWords(const Game &game, const RoundResult &round)
                       + (QGuiApplication::isRightToLeft() ? QChar(0x2066) + gain + QChar(0x2069) : gain);
     }
     if (!bust.isEmpty())
-        parts << QCoreApplication::translate("GameReport", "Über 21: %1.").arg(joined(bust));
+        parts << QCoreApplication::translate("GameReport", "Über 21: %1.").arg(namesInWords(bust));
     parts << QCoreApplication::translate("GameReport", "Punkte: %1.").arg(listInWords(points));
     return chained(parts, followedBy);
 }
@@ -128,7 +124,7 @@ QString gameStatus(const Game &game, const QString &buttonCaption)
         const QString result = followedBy(roundInWords(game, *round), prompt);
         return closing != 0 && game.sheet(closing) ? followedBy(turnInWords(game, closing), result) : result;
     }
-    const QString round = QCoreApplication::translate("GameReport", "Runde %1:").arg(game.round());
+    const QString round = QCoreApplication::translate("GameReport", "Runde %1.").arg(game.round());
     const int previous = game.previousSeat();
     if (previous == 0 || !game.sheet(previous))
         return followedBy(round, prompt);
@@ -139,7 +135,7 @@ QString gamePrompt(const Game &game, const QString &buttonCaption)
 {
     if (game.lastRound())
         return turnPrompt(game, buttonCaption);
-    return followedBy(QCoreApplication::translate("GameReport", "Runde %1:").arg(game.round()), turnPrompt(game, buttonCaption));
+    return followedBy(QCoreApplication::translate("GameReport", "Runde %1.").arg(game.round()), turnPrompt(game, buttonCaption));
 }
 
 QString throwInWords(int throwNo, const ThrowSheet &sheet)
@@ -192,6 +188,35 @@ QString followedBy(const QString &first, const QString &second)
     return QCoreApplication::translate("GameReport", "%1 %2",
                                        "two parts of a text, each closed by its own mark (a full stop, a colon)")
         .arg(first, second);
+}
+
+QString namesInWords(const QStringList &names)
+{
+    // Each name stands in the language's list as a sign of its own, so that what the list writes
+    // right before a name is seen whatever the names hold.
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks << QString(QChar(kFirstMark + static_cast<int>(i)));
+    const QString list = QLocale().createSeparatedList(marks);
+    QString said;
+    for (const QChar c : list) {
+        const qsizetype i = c.unicode() - kFirstMark;
+        if (i < 0 || i >= names.size()) {
+            said += c;
+            continue;
+        }
+        const QString &name = names[i];
+        // Hebrew and Arabic write their "and" onto the next word; before a name in other letters
+        // Hebrew joins it with a maqaf (ו־Ben), Arabic lets it stand alone (و Ben).
+        if (!said.isEmpty() && !name.isEmpty() && said.back().isLetter() && said.back().script() != name.front().script()) {
+            if (said.back().script() == QChar::Script_Hebrew)
+                said += QChar(0x05BE);
+            else if (said.back().script() == QChar::Script_Arabic)
+                said += QLatin1Char(' ');
+        }
+        said += name;
+    }
+    return said;
 }
 
 QString listInWords(const QStringList &items)

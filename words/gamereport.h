@@ -12,7 +12,7 @@ struct TotalState;
 // Where the game stands: the result of the turn or the round just ended, then the prompt.
 QString gameStatus(const Game &game, const QString &buttonCaption);
 
-// Only whose turn it is now, without what the last turn or round brought: "Runde 2: Anna ist
+// Only whose turn it is now, without what the last turn or round brought: "Runde 2. Anna ist
 // am Zug: „Würfeln!“ drücken."
 QString gamePrompt(const Game &game, const QString &buttonCaption);
 
@@ -38,6 +38,10 @@ QString pointsInWords(int points);
 // Two parts of a text one after another, each closed by its own mark (a full stop, a colon): a
 // space between them, none after Chinese and Japanese marks.
 QString followedBy(const QString &first, const QString &second);
+
+// Names as the language lists them: "Anna", "Anna und Ben", "Anna, Ben und Carla", by its own
+// rule (Spanish "e" before an i-sound, Chinese "、"), which a translated "und" cannot follow.
+QString namesInWords(const QStringList &names);
 
 // Items of a list one after another, as the language writes them: "5, 6, 3".
 QString listInWords(const QStringList &items);
