@@ -176,7 +176,7 @@
     <message>
         <source>%1, %2</source>
         <comment>items of a list, one after another: the faces of a throw, each player&apos;s points</comment>
-        <translation>%1،&#x200f; %2</translation>
+        <translation>%1،‏ %2</translation>
     </message>
 </context>
 <context>
@@ -308,6 +308,144 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>الفائز بالجولة</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>النقاط</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>اللاعب %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>اسم اللاعب %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>مجموع اللاعب %1 في هذه الجولة</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>نقاط اللاعب %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>اللاعب %1، الرمية %2، الحجر %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>مجموع %1 في هذه الجولة</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>نقاط %1 في هذه اللعبة</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>لا يمكن أن يكون الاسم فارغًا.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>الاسم «%1» هو اسم اللاعب %2 بالفعل.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>الاسم «Computer» محجوز للكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>الاسم «%1» هو الاسم الافتراضي للاعب %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>لاعبان: اللاعب 2، ثم اللاعب 1 أو الكمبيوتر. تبدأ لعبة جديدة.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>ثلاثة لاعبين: اللاعب 2، فاللاعب 3، ثم اللاعب 1 أو الكمبيوتر. تبدأ لعبة جديدة.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>الكمبيوتر هو اللاعب 1 ويكون آخر من يرمي. تبدأ لعبة جديدة.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>البرنامج يرمي النرد: تتدحرج الأحجار لحظات ثم تتوقف من تلقاء نفسها.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>البرنامج يرمي النرد: تتدحرج الأحجار حتى تضغط على «إيقاف».</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>اللعب بنرد حقيقي وإدخال الأرقام التي تظهر في كل رمية.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>تبدأ الرمية الأولى في كل دور من تلقاء نفسها بمجرد أن تُفتح نافذة النرد.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>يحصل الفائز على نقطة واحدة، ولا يحصل الباقون على شيء.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>يحصل الفائز على نقطة واحدة، بل على نقطتين إذا بلغ 21 بالضبط؛ ولا يحصل الباقون على شيء.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>يحصل الفائز على نقطتين، والثاني على نقطة واحدة، ولا يحصل الأخير على شيء.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>يحصل الفائز على نقطتين، بل على 3 نقاط إذا بلغ 21 بالضبط؛ والثاني على نقطة واحدة، ولا يحصل الأخير على شيء.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>من يتجاوز 21 لا يحصل على أي نقطة أبدًا.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>متاح مع 3 لاعبين فقط: اختر «ثلاثة لاعبين» من قائمة «عدد اللاعبين».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>الخيار «%1» غير مفعّل. اللاعب 1 إنسان ويرمي بنفسه. تبدأ لعبة جديدة.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>الخيار «%1» غير مفعّل. لا تبدأ أي رمية إلا بالضغط على «رمي».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>الخيار «%1» مفعّل.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>اسم غير صالح للاعب %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>يبقى الاسم «%1».</translation>
     </message>
 </context>
 <context>
@@ -533,20 +671,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 على كل لاعب أن يرمي ثلاث مرات، ويمكنه عند الحاجة أن يجرب حظه مرة رابعة. من يتجاوز 21 يخرج من الجولة. يفوز من يصل إلى 21 بالضبط بعد ثلاث رميات (أو أربع)، وإن لم ينجح أحد في ذلك، فيفوز الأقرب إلى 21.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>الفائز بالجولة</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>يرمي...</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>المجموع</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>النقاط</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -633,22 +759,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>&amp;حول</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>لا يمكن أن يكون الاسم فارغًا.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>الاسم «%1» هو اسم اللاعب %2 بالفعل.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>الاسم «Computer» محجوز للكمبيوتر.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>الاسم «%1» هو الاسم الافتراضي للاعب %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>اللاعب %1</translation>
     </message>
@@ -661,104 +771,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>الفائز بالجولة %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>لاعبان: اللاعب 2، ثم اللاعب 1 أو الكمبيوتر. تبدأ لعبة جديدة.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>ثلاثة لاعبين: اللاعب 2، فاللاعب 3، ثم اللاعب 1 أو الكمبيوتر. تبدأ لعبة جديدة.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>الكمبيوتر هو اللاعب 1 ويكون آخر من يرمي. تبدأ لعبة جديدة.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>البرنامج يرمي النرد: تتدحرج الأحجار لحظات ثم تتوقف من تلقاء نفسها.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>البرنامج يرمي النرد: تتدحرج الأحجار حتى تضغط على «إيقاف».</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>اللعب بنرد حقيقي وإدخال الأرقام التي تظهر في كل رمية.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>تبدأ الرمية الأولى في كل دور من تلقاء نفسها بمجرد أن تُفتح نافذة النرد.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>يحصل الفائز على نقطة واحدة، ولا يحصل الباقون على شيء.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>يحصل الفائز على نقطة واحدة، بل على نقطتين إذا بلغ 21 بالضبط؛ ولا يحصل الباقون على شيء.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>يحصل الفائز على نقطتين، والثاني على نقطة واحدة، ولا يحصل الأخير على شيء.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>يحصل الفائز على نقطتين، بل على 3 نقاط إذا بلغ 21 بالضبط؛ والثاني على نقطة واحدة، ولا يحصل الأخير على شيء.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>من يتجاوز 21 لا يحصل على أي نقطة أبدًا.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>متاح مع 3 لاعبين فقط: اختر «ثلاثة لاعبين» من قائمة «عدد اللاعبين».</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>قواعد اللعبة</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>اسم اللاعب %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>مجموع اللاعب %1 في هذه الجولة</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>نقاط اللاعب %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>اللاعب %1، الرمية %2، الحجر %3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>لعبة جديدة.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>الخيار «%1» غير مفعّل. اللاعب 1 إنسان ويرمي بنفسه. تبدأ لعبة جديدة.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>الخيار «%1» غير مفعّل. لا تبدأ أي رمية إلا بالضغط على «رمي».</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>الخيار «%1» مفعّل.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: «%2».</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>مجموع %1 في هذه الجولة</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>نقاط %1 في هذه اللعبة</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -767,14 +785,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>خطأ في الإدخال</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>اسم غير صالح للاعب %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>يبقى الاسم «%1».</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

@@ -284,6 +284,144 @@ Hodně štěstí při házení a hodně zábavy se hrou „Kullerzahl“!</trans
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Vítěz kola</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Oka</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Hráč %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Jméno hráče %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Oka hráče %1 v tomto kole</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Body hráče %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Hráč %1, %2. hod, kostka %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Oka v tomto kole: %1</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Body v této hře: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Jméno nesmí být prázdné.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>„%1“ už je jméno hráče %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>Jméno „Computer“ je vyhrazeno počítači.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>„%1“ je výchozí jméno hráče %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Dva hráči: hráč 2, potom hráč 1 nebo počítač. Tím začne nová hra.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Tři hráči: hráč 2, hráč 3, potom hráč 1 nebo počítač. Tím začne nová hra.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>Počítač hraje jako hráč 1 a hází poslední. Tím začne nová hra.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Hází program: kostky se chvíli kutálejí a samy se zastaví.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Hází program: kostky se kutálejí, dokud nestiskneš „Stop“.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Hraje se se skutečnými kostkami a oka každého hodu se zadávají do programu.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>První hod každého tahu začne sám, jakmile se otevře okno s kostkami.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Vítěz dostane 1 bod, všichni ostatní nic.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Vítěz dostane 1 bod, za přesně 21 dokonce 2; všichni ostatní nic.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Vítěz dostane 2 body, druhý 1, poslední nic.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Vítěz dostane 2 body, za přesně 21 dokonce 3; druhý 1, poslední nic.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Kdo přesáhne 21, nedostane nikdy žádný bod.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Jen se 3 hráči: zvol je v nabídce „Počet hráčů“.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>Volba „%1“ je vypnutá. Hráč 1 je člověk a hází sám. Začíná nová hra.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>Volba „%1“ je vypnutá. Každý hod začne až tlačítkem „Hodit“.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>Volba „%1“ je zapnutá.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: „%2“.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Neplatné jméno hráče %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Jméno zůstává „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -506,20 +644,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit štěstí ještě počtvrté. Kdo přesáhne 21, vypadává. Vyhrává ten, kdo po 3 (nebo 4) hodech dosáhne přesně 21, nebo – když se to nikomu nepovede – ten, kdo se k 21 nejvíc přiblíží.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Vítěz kola</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Hází…</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>Oka</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Body</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -606,22 +732,6 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
         <translation>&amp;O programu</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Jméno nesmí být prázdné.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>„%1“ už je jméno hráče %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>Jméno „Computer“ je vyhrazeno počítači.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>„%1“ je výchozí jméno hráče %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Hráč %1</translation>
     </message>
@@ -634,104 +744,12 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
         <translation>Vítěz kola %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Dva hráči: hráč 2, potom hráč 1 nebo počítač. Tím začne nová hra.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Tři hráči: hráč 2, hráč 3, potom hráč 1 nebo počítač. Tím začne nová hra.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Počítač hraje jako hráč 1 a hází poslední. Tím začne nová hra.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Hází program: kostky se chvíli kutálejí a samy se zastaví.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Hází program: kostky se kutálejí, dokud nestiskneš „Stop“.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Hraje se se skutečnými kostkami a oka každého hodu se zadávají do programu.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>První hod každého tahu začne sám, jakmile se otevře okno s kostkami.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Vítěz dostane 1 bod, všichni ostatní nic.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Vítěz dostane 1 bod, za přesně 21 dokonce 2; všichni ostatní nic.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Vítěz dostane 2 body, druhý 1, poslední nic.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Vítěz dostane 2 body, za přesně 21 dokonce 3; druhý 1, poslední nic.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Kdo přesáhne 21, nedostane nikdy žádný bod.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Jen se 3 hráči: zvol je v nabídce „Počet hráčů“.</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Pravidla hry</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>Jméno hráče %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Oka hráče %1 v tomto kole</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Body hráče %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Hráč %1, %2. hod, kostka %3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>Nová hra.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>Volba „%1“ je vypnutá. Hráč 1 je člověk a hází sám. Začíná nová hra.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>Volba „%1“ je vypnutá. Každý hod začne až tlačítkem „Hodit“.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>Volba „%1“ je zapnutá.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: „%2“.</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Oka v tomto kole: %1</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Body v této hře: %1</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -740,14 +758,6 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
     <message>
         <source>Eingabefehler</source>
         <translation>Chyba zadání</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Neplatné jméno hráče %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Jméno zůstává „%1“.</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

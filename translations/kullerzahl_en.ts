@@ -275,6 +275,144 @@ Good luck with the dice, and have fun with “Kullerzahl”!</translation>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Augen</source>
+        <translation>Pips</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Name of player %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Pips of player %1 in this round</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Points of player %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Player %1, throw %2, die %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Pips of %1 in this round</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Points of %1 in this game</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Winner of the round</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Invalid name for player %1</translation>
+    </message>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>A name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>“%1” is already the name of player %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>“Computer” is kept for the computer player.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>“%1” is the default name of player %2.</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>The name stays “%1”.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Two players: player 2, then player 1 or the computer. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Three players: player 2, player 3, then player 1 or the computer. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>The computer plays as player 1 and throws last. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>The program throws: the dice roll for a moment and stop by themselves.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>The program throws: the dice roll until you press “Stop”.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Play with real dice and type in the pips of every throw.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>The first throw of every turn starts by itself as soon as the dice window opens.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>The winner gets 1 point, everyone else none.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>The winner gets 1 point, 2 with exactly 21; everyone else none.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>The winner gets 2 points, the second 1, the last none.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>The winner gets 2 points, 3 with exactly 21; the second 1, the last none.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Whoever goes over 21 never gets a point.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Only with 3 players: choose them under “Number of players”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>“%1” is on.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: “%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>“%1” is off. Player 1 is a person and throws for themselves. Starts a new game.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>“%1” is off. Every throw waits for “Roll”.</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -505,14 +643,6 @@ Every player must throw three times and may, if need be, try their luck a fourth
         <translation>Roll!</translation>
     </message>
     <message>
-        <source>Augen</source>
-        <translation>Pips</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Points</translation>
-    </message>
-    <message>
         <source>&amp;Spiel</source>
         <translation>&amp;Game</translation>
     </message>
@@ -601,40 +731,12 @@ Every player must throw three times and may, if need be, try their luck a fourth
         <translation>Rules</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>Name of player %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Pips of player %1 in this round</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Points of player %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Player %1, throw %2, die %3</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Pips of %1 in this round</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Points of %1 in this game</translation>
-    </message>
-    <message>
         <source>%1 würfelt</source>
         <translation>%1 throws</translation>
     </message>
     <message>
         <source>Eingabefehler</source>
         <translation>Input error</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Invalid name for player %1</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -658,104 +760,12 @@ Every player must throw three times and may, if need be, try their luck a fourth
         <translation>Player %1</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>A name cannot be empty.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>“%1” is already the name of player %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>“Computer” is kept for the computer player.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>“%1” is the default name of player %2.</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>The name stays “%1”.</translation>
-    </message>
-    <message>
-        <source>Gewinner der Runde</source>
-        <translation>Winner of the round</translation>
-    </message>
-    <message>
         <source>Gewinnt Runde %1</source>
         <translation>Wins round %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Two players: player 2, then player 1 or the computer. Starts a new game.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Three players: player 2, player 3, then player 1 or the computer. Starts a new game.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>The computer plays as player 1 and throws last. Starts a new game.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>The program throws: the dice roll for a moment and stop by themselves.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>The program throws: the dice roll until you press “Stop”.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Play with real dice and type in the pips of every throw.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>The first throw of every turn starts by itself as soon as the dice window opens.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>The winner gets 1 point, everyone else none.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>The winner gets 1 point, 2 with exactly 21; everyone else none.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>The winner gets 2 points, the second 1, the last none.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>The winner gets 2 points, 3 with exactly 21; the second 1, the last none.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Whoever goes over 21 never gets a point.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Only with 3 players: choose them under “Number of players”.</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>New game.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>“%1” is on.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: “%2”.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>“%1” is off. Player 1 is a person and throws for themselves. Starts a new game.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>“%1” is off. Every throw waits for “Roll”.</translation>
     </message>
 </context>
 <context>

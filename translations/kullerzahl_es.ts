@@ -275,6 +275,144 @@ Cuando todos los jugadores han tirado, la ronda termina: el programa decide el g
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Augen</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Ganador de la ronda</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Suma de los dados del jugador %1 en esta ronda</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Puntos del jugador %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Jugador %1, tirada %2, dado %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Suma de los dados de %1 en esta ronda</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Puntos de %1 en esta partida</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Un nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>«%1» ya es el nombre del jugador %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>«Computer» está reservado al ordenador.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>«%1» es el nombre predeterminado del jugador %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Dos jugadores: el jugador 2 y luego el jugador 1 o el ordenador. Empieza una nueva partida.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Tres jugadores: el jugador 2, el jugador 3 y luego el jugador 1 o el ordenador. Empieza una nueva partida.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>El ordenador juega como jugador 1 y tira el último. Empieza una nueva partida.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>El programa tira: los dados ruedan un momento y se paran solos.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>El programa tira: los dados ruedan hasta que se pulsa «Parar».</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Jugar con dados reales y escribir los puntos de cada tirada.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>La primera tirada de cada turno empieza sola en cuanto se abre la ventana de los dados.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>El ganador recibe 1 punto; los demás, ninguno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>El ganador recibe 1 punto, y 2 si saca justo 21; los demás, ninguno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>El ganador recibe 2 puntos, el segundo 1 y el último ninguno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>El ganador recibe 2 puntos, y 3 si saca justo 21; el segundo 1 y el último ninguno.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Quien pasa de 21 nunca recibe puntos.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Solo con 3 jugadores: elígelos en «Número de jugadores».</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Nombre no válido para el jugador %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>El nombre sigue siendo «%1».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>«%1» está activado.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>«%1» está desactivado. El jugador 1 es una persona y tira él mismo. Empieza una nueva partida.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>«%1» está desactivado. Cada tirada espera a «Tirar».</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -505,14 +643,6 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
         <translation>¡Tirar!</translation>
     </message>
     <message>
-        <source>Augen</source>
-        <translation>Dados</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Puntos</translation>
-    </message>
-    <message>
         <source>&amp;Spiel</source>
         <translation>&amp;Partida</translation>
     </message>
@@ -593,22 +723,6 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
         <translation>A&amp;cerca de</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Un nombre no puede estar vacío.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>«%1» ya es el nombre del jugador %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>«Computer» está reservado al ordenador.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>«%1» es el nombre predeterminado del jugador %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Jugador %1</translation>
     </message>
@@ -617,92 +731,12 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
         <translation>Marcador</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Ganador de la ronda</translation>
-    </message>
-    <message>
         <source>Gewinnt Runde %1</source>
         <translation>Gana la ronda %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Dos jugadores: el jugador 2 y luego el jugador 1 o el ordenador. Empieza una nueva partida.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Tres jugadores: el jugador 2, el jugador 3 y luego el jugador 1 o el ordenador. Empieza una nueva partida.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>El ordenador juega como jugador 1 y tira el último. Empieza una nueva partida.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>El programa tira: los dados ruedan un momento y se paran solos.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>El programa tira: los dados ruedan hasta que se pulsa «Parar».</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Jugar con dados reales y escribir los puntos de cada tirada.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>La primera tirada de cada turno empieza sola en cuanto se abre la ventana de los dados.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>El ganador recibe 1 punto; los demás, ninguno.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>El ganador recibe 1 punto, y 2 si saca justo 21; los demás, ninguno.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>El ganador recibe 2 puntos, el segundo 1 y el último ninguno.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>El ganador recibe 2 puntos, y 3 si saca justo 21; el segundo 1 y el último ninguno.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Quien pasa de 21 nunca recibe puntos.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Solo con 3 jugadores: elígelos en «Número de jugadores».</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Reglas del juego</translation>
-    </message>
-    <message>
-        <source>Name von Spieler %1</source>
-        <translation>Nombre del jugador %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Suma de los dados del jugador %1 en esta ronda</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Puntos del jugador %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Jugador %1, tirada %2, dado %3</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Suma de los dados de %1 en esta ronda</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Puntos de %1 en esta partida</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -711,14 +745,6 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     <message>
         <source>Eingabefehler</source>
         <translation>Dato no válido</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Nombre no válido para el jugador %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>El nombre sigue siendo «%1».</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -740,22 +766,6 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     <message>
         <source>Neues Spiel.</source>
         <translation>Nueva partida.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>«%1» está activado.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: «%2».</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>«%1» está desactivado. El jugador 1 es una persona y tira él mismo. Empieza una nueva partida.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>«%1» está desactivado. Cada tirada espera a «Tirar».</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,144 @@ Bonne chance aux dés et amusez-vous bien avec «&#xa0;Kullerzahl&#xa0;»&#x202f
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Augen</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Gagnant de la manche</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Total des dés du joueur %1 dans cette manche</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Points du joueur %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Joueur %1, lancer %2, dé %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>%1&#xa0;: total des dés dans cette manche</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>%1&#xa0;: points dans cette partie</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Un nom ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà le nom du joueur %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>«&#xa0;Computer&#xa0;» est réservé à l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>«&#xa0;%1&#xa0;» est le nom par défaut du joueur %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Deux joueurs&#xa0;: le joueur 2, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Trois joueurs&#xa0;: le joueur 2, le joueur 3, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>L&apos;ordinateur joue en tant que joueur 1 et lance en dernier. Commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Le programme lance&#xa0;: les dés roulent un instant et s&apos;arrêtent d&apos;eux-mêmes.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Le programme lance&#xa0;: les dés roulent jusqu&apos;à ce qu&apos;on appuie sur «&#xa0;Stop&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Jouer avec de vrais dés et saisir les points de chaque lancer.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Le premier lancer de chaque tour part tout seul dès que la fenêtre des dés s&apos;ouvre.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Le gagnant reçoit 1 point, tous les autres aucun.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Le gagnant reçoit 1 point, et même 2 avec 21 pile&#x202f;; tous les autres aucun.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Le gagnant reçoit 2 points, le deuxième 1, le dernier aucun.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Le gagnant reçoit 2 points, et même 3 avec 21 pile&#x202f;; le deuxième 1, le dernier aucun.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Qui dépasse 21 ne reçoit jamais de point.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Seulement à 3 joueurs&#xa0;: à choisir dans «&#xa0;Nombre de joueurs&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Nom refusé pour le joueur %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Le nom reste «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>«&#xa0;%1&#xa0;» est activé.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>«&#xa0;%1&#xa0;» est désactivé. Le joueur 1 est une personne et lance lui-même. Commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>«&#xa0;%1&#xa0;» est désactivé. Chaque lancer attend «&#xa0;Lancer&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -505,14 +643,6 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
         <translation>Lancer&#x202f;!</translation>
     </message>
     <message>
-        <source>Augen</source>
-        <translation>Dés</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Points</translation>
-    </message>
-    <message>
         <source>&amp;Spiel</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -593,22 +723,6 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Un nom ne peut pas être vide.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>«&#xa0;%1&#xa0;» est déjà le nom du joueur %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>«&#xa0;Computer&#xa0;» est réservé à l&apos;ordinateur.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>«&#xa0;%1&#xa0;» est le nom par défaut du joueur %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Joueur %1</translation>
     </message>
@@ -617,92 +731,12 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
         <translation>Score</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Gagnant de la manche</translation>
-    </message>
-    <message>
         <source>Gewinnt Runde %1</source>
         <translation>Gagne la manche %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Deux joueurs&#xa0;: le joueur 2, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Trois joueurs&#xa0;: le joueur 2, le joueur 3, puis le joueur 1 ou l&apos;ordinateur. Commence une nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>L&apos;ordinateur joue en tant que joueur 1 et lance en dernier. Commence une nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Le programme lance&#xa0;: les dés roulent un instant et s&apos;arrêtent d&apos;eux-mêmes.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Le programme lance&#xa0;: les dés roulent jusqu&apos;à ce qu&apos;on appuie sur «&#xa0;Stop&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Jouer avec de vrais dés et saisir les points de chaque lancer.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Le premier lancer de chaque tour part tout seul dès que la fenêtre des dés s&apos;ouvre.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Le gagnant reçoit 1 point, tous les autres aucun.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Le gagnant reçoit 1 point, et même 2 avec 21 pile&#x202f;; tous les autres aucun.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Le gagnant reçoit 2 points, le deuxième 1, le dernier aucun.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Le gagnant reçoit 2 points, et même 3 avec 21 pile&#x202f;; le deuxième 1, le dernier aucun.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Qui dépasse 21 ne reçoit jamais de point.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Seulement à 3 joueurs&#xa0;: à choisir dans «&#xa0;Nombre de joueurs&#xa0;».</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Règles du jeu</translation>
-    </message>
-    <message>
-        <source>Name von Spieler %1</source>
-        <translation>Nom du joueur %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Total des dés du joueur %1 dans cette manche</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Points du joueur %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Joueur %1, lancer %2, dé %3</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>%1&#xa0;: total des dés dans cette manche</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>%1&#xa0;: points dans cette partie</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -711,14 +745,6 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     <message>
         <source>Eingabefehler</source>
         <translation>Saisie incorrecte</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Nom refusé pour le joueur %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Le nom reste «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -740,22 +766,6 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     <message>
         <source>Neues Spiel.</source>
         <translation>Nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>«&#xa0;%1&#xa0;» est activé.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>«&#xa0;%1&#xa0;» est désactivé. Le joueur 1 est une personne et lance lui-même. Commence une nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>«&#xa0;%1&#xa0;» est désactivé. Chaque lancer attend «&#xa0;Lancer&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,7 @@
     <message>
         <source>%1, %2</source>
         <comment>items of a list, one after another: the faces of a throw, each player&apos;s points</comment>
-        <translation>%1,&#x200f; %2</translation>
+        <translation>%1,‏ %2</translation>
     </message>
 </context>
 <context>
@@ -272,6 +272,144 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written right to left (Hebrew, Arabic), &quot;LTR&quot; in every other.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>מנצח הסיבוב</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>נקודות</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>שחקן %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>השם של שחקן %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>הסכום של שחקן %1 בסיבוב הזה</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>הנקודות של שחקן %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>שחקן %1, זריקה %2, קובייה %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>הסכום של %1 בסיבוב הזה</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>הנקודות של %1 במשחק הזה</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>השם לא יכול להיות ריק.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>השם ”%1” כבר שייך לשחקן %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>השם ”Computer” שמור למחשב.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>השם ”%1” הוא שם ברירת המחדל של שחקן %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>שני שחקנים: שחקן 2, ואחריו שחקן 1 או המחשב. נפתח משחק חדש.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>שלושה שחקנים: שחקן 2, שחקן 3, ואחריהם שחקן 1 או המחשב. נפתח משחק חדש.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>המחשב הוא שחקן 1 וזורק אחרון. נפתח משחק חדש.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>התוכנה זורקת: הקוביות מתגלגלות רגע ונעצרות מעצמן.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>התוכנה זורקת: הקוביות מתגלגלות עד שלוחצים על ”עצירה”.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>משחקים עם קוביות אמיתיות ומקלידים את הנקודות שיצאו בכל זריקה.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>הזריקה הראשונה בכל תור מתחילה מעצמה, ברגע שחלון הקוביות נפתח.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>המנצח מקבל נקודה אחת, וכל השאר לא מקבלים נקודות.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>המנצח מקבל נקודה אחת, ואם הגיע בדיוק ל־21 – אפילו 2; כל השאר לא מקבלים נקודות.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>המנצח מקבל 2 נקודות, השני נקודה אחת, והאחרון לא מקבל נקודות.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>המנצח מקבל 2 נקודות, ואם הגיע בדיוק ל־21 – אפילו 3; השני מקבל נקודה אחת, והאחרון לא מקבל נקודות.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>מי שעובר את 21 אף פעם לא מקבל נקודה.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>רק כשמשחקים 3 שחקנים: בוחרים ”3 שחקנים” בתפריט ”מספר שחקנים”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>האפשרות ”%1” כבויה. שחקן 1 הוא אדם וזורק בעצמו. נפתח משחק חדש.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>האפשרות ”%1” כבויה. כל זריקה מתחילה רק בלחיצה על ”זריקה”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>האפשרות ”%1” מופעלת.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: ”%2”.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>שם לא תקין לשחקן %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>השם נשאר ”%1”.</translation>
     </message>
 </context>
 <context>
@@ -497,20 +635,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 כל שחקן חייב לזרוק שלוש פעמים, ואם צריך, מותר לו לנסות את מזלו פעם רביעית. מי שעובר את 21 – נפסל. מנצח מי שהגיע בדיוק ל־21 אחרי 3 (או 4) זריקות, ואם אף אחד לא הצליח – מי שהתקרב הכי הרבה ל־21.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>מנצח הסיבוב</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>זורק…</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>סכום</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>נקודות</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -597,22 +723,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>&amp;אודות</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>השם לא יכול להיות ריק.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>השם ”%1” כבר שייך לשחקן %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>השם ”Computer” שמור למחשב.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>השם ”%1” הוא שם ברירת המחדל של שחקן %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>שחקן %1</translation>
     </message>
@@ -625,104 +735,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>ניצחון בסיבוב %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>שני שחקנים: שחקן 2, ואחריו שחקן 1 או המחשב. נפתח משחק חדש.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>שלושה שחקנים: שחקן 2, שחקן 3, ואחריהם שחקן 1 או המחשב. נפתח משחק חדש.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>המחשב הוא שחקן 1 וזורק אחרון. נפתח משחק חדש.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>התוכנה זורקת: הקוביות מתגלגלות רגע ונעצרות מעצמן.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>התוכנה זורקת: הקוביות מתגלגלות עד שלוחצים על ”עצירה”.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>משחקים עם קוביות אמיתיות ומקלידים את הנקודות שיצאו בכל זריקה.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>הזריקה הראשונה בכל תור מתחילה מעצמה, ברגע שחלון הקוביות נפתח.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>המנצח מקבל נקודה אחת, וכל השאר לא מקבלים נקודות.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>המנצח מקבל נקודה אחת, ואם הגיע בדיוק ל־21 – אפילו 2; כל השאר לא מקבלים נקודות.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>המנצח מקבל 2 נקודות, השני נקודה אחת, והאחרון לא מקבל נקודות.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>המנצח מקבל 2 נקודות, ואם הגיע בדיוק ל־21 – אפילו 3; השני מקבל נקודה אחת, והאחרון לא מקבל נקודות.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>מי שעובר את 21 אף פעם לא מקבל נקודה.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>רק כשמשחקים 3 שחקנים: בוחרים ”3 שחקנים” בתפריט ”מספר שחקנים”.</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>חוקי המשחק</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>השם של שחקן %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>הסכום של שחקן %1 בסיבוב הזה</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>הנקודות של שחקן %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>שחקן %1, זריקה %2, קובייה %3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>משחק חדש.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>האפשרות ”%1” כבויה. שחקן 1 הוא אדם וזורק בעצמו. נפתח משחק חדש.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>האפשרות ”%1” כבויה. כל זריקה מתחילה רק בלחיצה על ”זריקה”.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>האפשרות ”%1” מופעלת.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: ”%2”.</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>הסכום של %1 בסיבוב הזה</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>הנקודות של %1 במשחק הזה</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -731,14 +749,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>שגיאת קלט</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>שם לא תקין לשחקן %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>השם נשאר ”%1”.</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

@@ -275,6 +275,144 @@ Buona fortuna con i dadi e buon divertimento con «Kullerzahl»!</translation>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Augen</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Vincitore del giro</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Totale dei dadi del giocatore %1 in questo giro</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Punti del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Giocatore %1, lancio %2, dado %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Totale dei dadi di %1 in questo giro</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Punti di %1 in questa partita</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Un nome non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>«%1» è già il nome del giocatore %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>«Computer» è riservato al computer.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>«%1» è il nome predefinito del giocatore %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Due giocatori: il giocatore 2, poi il giocatore 1 o il computer. Inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Tre giocatori: il giocatore 2, il giocatore 3, poi il giocatore 1 o il computer. Inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>Il computer gioca come giocatore 1 e lancia per ultimo. Inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Il programma lancia: i dadi rotolano un attimo e si fermano da soli.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Il programma lancia: i dadi rotolano finché non si preme «Ferma».</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Giocare con dadi veri e inserire i punti di ogni lancio.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Il primo lancio di ogni turno parte da solo appena si apre la finestra dei dadi.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Il vincitore riceve 1 punto, tutti gli altri nessuno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Il vincitore riceve 1 punto, anzi 2 con esattamente 21; tutti gli altri nessuno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Il vincitore riceve 2 punti, il secondo 1, l&apos;ultimo nessuno.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Il vincitore riceve 2 punti, anzi 3 con esattamente 21; il secondo 1, l&apos;ultimo nessuno.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Chi supera 21 non riceve mai punti.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Solo con 3 giocatori: sceglili in «Numero di giocatori».</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Nome non valido per il giocatore %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Il nome resta «%1».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>«%1» è attivo.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>«%1» è disattivato. Il giocatore 1 è una persona e lancia da sé. Inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>«%1» è disattivato. Ogni lancio parte solo con «Lancia».</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -505,14 +643,6 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
         <translation>Lancia!</translation>
     </message>
     <message>
-        <source>Augen</source>
-        <translation>Dadi</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Punti</translation>
-    </message>
-    <message>
         <source>&amp;Spiel</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -593,22 +723,6 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
         <translation>In&amp;formazioni</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Un nome non può essere vuoto.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>«%1» è già il nome del giocatore %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>«Computer» è riservato al computer.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>«%1» è il nome predefinito del giocatore %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Giocatore %1</translation>
     </message>
@@ -617,92 +731,12 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
         <translation>Punteggio</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Vincitore del giro</translation>
-    </message>
-    <message>
         <source>Gewinnt Runde %1</source>
         <translation>Vince il giro %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Due giocatori: il giocatore 2, poi il giocatore 1 o il computer. Inizia una nuova partita.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Tre giocatori: il giocatore 2, il giocatore 3, poi il giocatore 1 o il computer. Inizia una nuova partita.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Il computer gioca come giocatore 1 e lancia per ultimo. Inizia una nuova partita.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Il programma lancia: i dadi rotolano un attimo e si fermano da soli.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Il programma lancia: i dadi rotolano finché non si preme «Ferma».</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Giocare con dadi veri e inserire i punti di ogni lancio.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Il primo lancio di ogni turno parte da solo appena si apre la finestra dei dadi.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Il vincitore riceve 1 punto, tutti gli altri nessuno.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Il vincitore riceve 1 punto, anzi 2 con esattamente 21; tutti gli altri nessuno.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Il vincitore riceve 2 punti, il secondo 1, l&apos;ultimo nessuno.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Il vincitore riceve 2 punti, anzi 3 con esattamente 21; il secondo 1, l&apos;ultimo nessuno.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Chi supera 21 non riceve mai punti.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Solo con 3 giocatori: sceglili in «Numero di giocatori».</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Regole del gioco</translation>
-    </message>
-    <message>
-        <source>Name von Spieler %1</source>
-        <translation>Nome del giocatore %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Totale dei dadi del giocatore %1 in questo giro</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Punti del giocatore %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Giocatore %1, lancio %2, dado %3</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Totale dei dadi di %1 in questo giro</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Punti di %1 in questa partita</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -711,14 +745,6 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     <message>
         <source>Eingabefehler</source>
         <translation>Errore di inserimento</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Nome non valido per il giocatore %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Il nome resta «%1».</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -740,22 +766,6 @@ Ogni giocatore deve lanciare tre volte e, se serve, può tentare la sorte una qu
     <message>
         <source>Neues Spiel.</source>
         <translation>Nuova partita.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>«%1» è attivo.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: «%2».</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>«%1» è disattivato. Il giocatore 1 è una persona e lancia da sé. Inizia una nuova partita.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>«%1» è disattivato. Ogni lancio parte solo con «Lancia».</translation>
     </message>
 </context>
 <context>

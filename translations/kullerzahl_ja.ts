@@ -266,6 +266,144 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>ラウンドの勝者</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>プレイヤー%1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>プレイヤー%1の名前</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>このラウンドのプレイヤー%1の合計</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>プレイヤー%1の得点</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>プレイヤー%1、%2投目、サイコロ%3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>このラウンドの%1の合計</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>このゲームの%1の得点</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>名前を空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>「%1」はすでにプレイヤー%2の名前です。</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>「Computer」はコンピューター専用の名前です。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>「%1」はプレイヤー%2の既定の名前です。</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>プレイヤーは2人です。プレイヤー2、次にプレイヤー1かコンピューターの順に振ります。新しいゲームが始まります。</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>プレイヤーは3人です。プレイヤー2、プレイヤー3、次にプレイヤー1かコンピューターの順に振ります。新しいゲームが始まります。</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>コンピューターがプレイヤー1として参加し、最後に振ります。新しいゲームが始まります。</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>プログラムがサイコロを振ります。サイコロは少し転がって、ひとりでに止まります。</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>プログラムがサイコロを振ります。サイコロは「ストップ」を押すまで転がります。</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>本物のサイコロで遊び、毎回の出目を入力します。</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>どの番でも、サイコロのウィンドウが開くとすぐに1投目が自動で振られます。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>勝者は1点、ほかの全員は0点です。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>勝者は1点（ぴったり21なら2点）、ほかの全員は0点です。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>勝者は2点、2位は1点、最下位は0点です。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>勝者は2点（ぴったり21なら3点）、2位は1点、最下位は0点です。</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>21を超えた人は得点できません。</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>3人のときだけ使えます。「プレイヤー数」で3人を選んでください。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>「%1」はオフです。プレイヤー1は人が担当し、自分で振ります。新しいゲームが始まります。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>「%1」はオフです。毎回「振る」を押してから振ります。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>「%1」はオンです。</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1：「%2」。</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>プレイヤー%1の名前が無効です</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>名前は「%1」のままです。</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -488,20 +626,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 どのプレイヤーも3回振らなければならず、必要なら4回目に運を試すこともできます。21を超えたら脱落です。3投（または4投）でぴったり21にした人、誰もできなければ21に一番近づいた人が勝ちです。</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>ラウンドの勝者</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>振っています…</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>合計</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>得点</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -588,22 +714,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>名前を空にすることはできません。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>「%1」はすでにプレイヤー%2の名前です。</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>「Computer」はコンピューター専用の名前です。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>「%1」はプレイヤー%2の既定の名前です。</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>プレイヤー%1</translation>
     </message>
@@ -616,104 +726,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>第%1ラウンドの勝者</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>プレイヤーは2人です。プレイヤー2、次にプレイヤー1かコンピューターの順に振ります。新しいゲームが始まります。</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>プレイヤーは3人です。プレイヤー2、プレイヤー3、次にプレイヤー1かコンピューターの順に振ります。新しいゲームが始まります。</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>コンピューターがプレイヤー1として参加し、最後に振ります。新しいゲームが始まります。</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>プログラムがサイコロを振ります。サイコロは少し転がって、ひとりでに止まります。</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>プログラムがサイコロを振ります。サイコロは「ストップ」を押すまで転がります。</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>本物のサイコロで遊び、毎回の出目を入力します。</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>どの番でも、サイコロのウィンドウが開くとすぐに1投目が自動で振られます。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>勝者は1点、ほかの全員は0点です。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>勝者は1点（ぴったり21なら2点）、ほかの全員は0点です。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>勝者は2点、2位は1点、最下位は0点です。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>勝者は2点（ぴったり21なら3点）、2位は1点、最下位は0点です。</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>21を超えた人は得点できません。</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>3人のときだけ使えます。「プレイヤー数」で3人を選んでください。</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>ルール</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>プレイヤー%1の名前</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>このラウンドのプレイヤー%1の合計</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>プレイヤー%1の得点</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>プレイヤー%1、%2投目、サイコロ%3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>新しいゲームを始めました。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>「%1」はオフです。プレイヤー1は人が担当し、自分で振ります。新しいゲームが始まります。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>「%1」はオフです。毎回「振る」を押してから振ります。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>「%1」はオンです。</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1：「%2」。</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>このラウンドの%1の合計</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>このゲームの%1の得点</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -722,14 +740,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>入力エラー</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>プレイヤー%1の名前が無効です</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>名前は「%1」のままです。</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

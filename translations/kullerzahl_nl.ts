@@ -275,6 +275,144 @@ Veel geluk bij het gooien en veel plezier met “Kullerzahl”!</translation>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Augen</source>
+        <translation>Ogen</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Winnaar van de ronde</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Naam van speler %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Ogen van speler %1 in deze ronde</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Punten van speler %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Speler %1, worp %2, dobbelsteen %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Ogen van %1 in deze ronde</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Punten van %1 in dit spel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Een naam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>“%1” is al de naam van speler %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>“Computer” is voorbehouden aan de computer.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>“%1” is de standaardnaam van speler %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Twee spelers: speler 2, dan speler 1 of de computer. Begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Drie spelers: speler 2, speler 3, dan speler 1 of de computer. Begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>De computer speelt als speler 1 en gooit als laatste. Begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Het programma gooit: de dobbelstenen rollen even en blijven vanzelf liggen.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Het programma gooit: de dobbelstenen rollen tot je op “Stop” drukt.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Met echte dobbelstenen spelen en de ogen van elke worp intikken.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>De eerste worp van elke beurt begint vanzelf zodra het dobbelvenster opengaat.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>De winnaar krijgt 1 punt, alle anderen niets.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>De winnaar krijgt 1 punt, met precies 21 zelfs 2; alle anderen niets.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>De winnaar krijgt 2 punten, de tweede 1, de laatste niets.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>De winnaar krijgt 2 punten, met precies 21 zelfs 3; de tweede 1, de laatste niets.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Wie boven 21 komt, krijgt nooit een punt.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Alleen met 3 spelers: kies die onder “Aantal spelers”.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Ongeldige naam voor speler %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>De naam blijft “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>“%1” staat aan.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: “%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>“%1” staat uit. Speler 1 is een mens en gooit zelf. Begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>“%1” staat uit. Elke worp begint pas met “Gooien”.</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -505,14 +643,6 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
         <translation>Gooien!</translation>
     </message>
     <message>
-        <source>Augen</source>
-        <translation>Ogen</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Punten</translation>
-    </message>
-    <message>
         <source>&amp;Spiel</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -593,22 +723,6 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
         <translation>&amp;Over</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Een naam mag niet leeg zijn.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>“%1” is al de naam van speler %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>“Computer” is voorbehouden aan de computer.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>“%1” is de standaardnaam van speler %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Speler %1</translation>
     </message>
@@ -617,92 +731,12 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
         <translation>Stand</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Winnaar van de ronde</translation>
-    </message>
-    <message>
         <source>Gewinnt Runde %1</source>
         <translation>Wint ronde %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Twee spelers: speler 2, dan speler 1 of de computer. Begint een nieuw spel.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Drie spelers: speler 2, speler 3, dan speler 1 of de computer. Begint een nieuw spel.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>De computer speelt als speler 1 en gooit als laatste. Begint een nieuw spel.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Het programma gooit: de dobbelstenen rollen even en blijven vanzelf liggen.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Het programma gooit: de dobbelstenen rollen tot je op “Stop” drukt.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Met echte dobbelstenen spelen en de ogen van elke worp intikken.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>De eerste worp van elke beurt begint vanzelf zodra het dobbelvenster opengaat.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>De winnaar krijgt 1 punt, alle anderen niets.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>De winnaar krijgt 1 punt, met precies 21 zelfs 2; alle anderen niets.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>De winnaar krijgt 2 punten, de tweede 1, de laatste niets.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>De winnaar krijgt 2 punten, met precies 21 zelfs 3; de tweede 1, de laatste niets.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Wie boven 21 komt, krijgt nooit een punt.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Alleen met 3 spelers: kies die onder “Aantal spelers”.</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Spelregels</translation>
-    </message>
-    <message>
-        <source>Name von Spieler %1</source>
-        <translation>Naam van speler %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Ogen van speler %1 in deze ronde</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Punten van speler %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Speler %1, worp %2, dobbelsteen %3</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Ogen van %1 in deze ronde</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Punten van %1 in dit spel</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -711,14 +745,6 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
     <message>
         <source>Eingabefehler</source>
         <translation>Ongeldige invoer</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Ongeldige naam voor speler %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>De naam blijft “%1”.</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -740,22 +766,6 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
     <message>
         <source>Neues Spiel.</source>
         <translation>Nieuw spel.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>“%1” staat aan.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: “%2”.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>“%1” staat uit. Speler 1 is een mens en gooit zelf. Begint een nieuw spel.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>“%1” staat uit. Elke worp begint pas met “Gooien”.</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,144 @@ Powodzenia w rzucaniu i dobrej zabawy z „Kullerzahl”!</translation>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Augen</source>
+        <translation>Oczka</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Zwycięzca rundy</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Imię gracza %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Oczka gracza %1 w tej rundzie</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Punkty gracza %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Gracz %1, rzut %2, kostka %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Oczka w tej rundzie: %1</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Punkty w tej grze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Imię nie może być puste.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>„%1” to już imię gracza %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>Imię „Computer” jest zarezerwowane dla komputera.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>„%1” to domyślne imię gracza %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Dwóch graczy: gracz 2, potem gracz 1 albo komputer. Rozpoczyna nową grę.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Trzech graczy: gracz 2, gracz 3, potem gracz 1 albo komputer. Rozpoczyna nową grę.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>Komputer gra jako gracz 1 i rzuca jako ostatni. Rozpoczyna nową grę.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Program rzuca: kostki toczą się chwilę i same się zatrzymują.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Program rzuca: kostki toczą się, dopóki nie naciśniesz „Stop”.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Gra prawdziwymi kostkami i wpisywanie oczek z każdego rzutu.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Pierwszy rzut każdej tury zaczyna się sam, gdy tylko otworzy się okno kostek.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Zwycięzca dostaje 1 punkt, wszyscy pozostali nic.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Zwycięzca dostaje 1 punkt, a za dokładnie 21 nawet 2; wszyscy pozostali nic.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Zwycięzca dostaje 2 punkty, drugi 1, ostatni nic.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Zwycięzca dostaje 2 punkty, a za dokładnie 21 nawet 3; drugi 1, ostatni nic.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Kto przekroczy 21, nigdy nie dostaje punktu.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Tylko przy 3 graczach: ustaw to w menu „Liczba graczy”.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Nieprawidłowe imię gracza %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Imię pozostaje bez zmian: „%1”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>„%1” jest włączone.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: „%2”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>„%1” jest wyłączone. Gracz 1 to człowiek i rzuca sam. Rozpoczyna nową grę.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>„%1” jest wyłączone. Każdy rzut zaczyna się dopiero po „Rzuć”.</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -514,14 +652,6 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
         <translation>Rzucaj!</translation>
     </message>
     <message>
-        <source>Augen</source>
-        <translation>Oczka</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Punkty</translation>
-    </message>
-    <message>
         <source>&amp;Spiel</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -602,22 +732,6 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
         <translation>&amp;O programie</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Imię nie może być puste.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>„%1” to już imię gracza %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>Imię „Computer” jest zarezerwowane dla komputera.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>„%1” to domyślne imię gracza %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Gracz %1</translation>
     </message>
@@ -626,92 +740,12 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
         <translation>Wynik</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Zwycięzca rundy</translation>
-    </message>
-    <message>
         <source>Gewinnt Runde %1</source>
         <translation>Wygrywa rundę %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Dwóch graczy: gracz 2, potem gracz 1 albo komputer. Rozpoczyna nową grę.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Trzech graczy: gracz 2, gracz 3, potem gracz 1 albo komputer. Rozpoczyna nową grę.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Komputer gra jako gracz 1 i rzuca jako ostatni. Rozpoczyna nową grę.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Program rzuca: kostki toczą się chwilę i same się zatrzymują.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Program rzuca: kostki toczą się, dopóki nie naciśniesz „Stop”.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Gra prawdziwymi kostkami i wpisywanie oczek z każdego rzutu.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Pierwszy rzut każdej tury zaczyna się sam, gdy tylko otworzy się okno kostek.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Zwycięzca dostaje 1 punkt, wszyscy pozostali nic.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Zwycięzca dostaje 1 punkt, a za dokładnie 21 nawet 2; wszyscy pozostali nic.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Zwycięzca dostaje 2 punkty, drugi 1, ostatni nic.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Zwycięzca dostaje 2 punkty, a za dokładnie 21 nawet 3; drugi 1, ostatni nic.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Kto przekroczy 21, nigdy nie dostaje punktu.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Tylko przy 3 graczach: ustaw to w menu „Liczba graczy”.</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Zasady gry</translation>
-    </message>
-    <message>
-        <source>Name von Spieler %1</source>
-        <translation>Imię gracza %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Oczka gracza %1 w tej rundzie</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Punkty gracza %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Gracz %1, rzut %2, kostka %3</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Oczka w tej rundzie: %1</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Punkty w tej grze: %1</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -720,14 +754,6 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     <message>
         <source>Eingabefehler</source>
         <translation>Błędne dane</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Nieprawidłowe imię gracza %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Imię pozostaje bez zmian: „%1”.</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
@@ -749,22 +775,6 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     <message>
         <source>Neues Spiel.</source>
         <translation>Nowa gra.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>„%1” jest włączone.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: „%2”.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>„%1” jest wyłączone. Gracz 1 to człowiek i rzuca sam. Rozpoczyna nową grę.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>„%1” jest wyłączone. Każdy rzut zaczyna się dopiero po „Rzuć”.</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,144 @@ Boa sorte nos dados e divirta-se com o “Kullerzahl”!</translation>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Vencedor da rodada</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Soma</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Nome do jogador %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Soma do jogador %1 nesta rodada</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Pontos do jogador %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Jogador %1, lançamento %2, dado %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Soma de %1 nesta rodada</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Pontos de %1 neste jogo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>O nome não pode ficar vazio.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>“%1” já é o nome do jogador %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>“Computer” é reservado ao computador.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>“%1” é o nome padrão do jogador %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Dois jogadores: o jogador 2, depois o jogador 1 ou o computador. Um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Três jogadores: o jogador 2, o jogador 3, depois o jogador 1 ou o computador. Um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>O computador joga como jogador 1 e lança por último. Um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>O programa lança: os dados rolam um pouco e param sozinhos.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>O programa lança: os dados rolam até você pressionar “Parar”.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Jogar com dados de verdade e digitar quantas bolinhas saíram em cada lançamento.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Na vez de cada jogador, o primeiro lançamento é feito automaticamente assim que a janela dos dados se abre.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>O vencedor ganha 1 ponto; os demais, nenhum.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>O vencedor ganha 1 ponto, ou 2 com exatamente 21; os demais, nenhum.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>O vencedor ganha 2 pontos, o segundo 1 e o último nenhum.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>O vencedor ganha 2 pontos, ou 3 com exatamente 21; o segundo 1 e o último nenhum.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Quem passar de 21 nunca ganha ponto.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Só com 3 jogadores: escolha “3 jogadores” em “Número de jogadores”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>“%1” está desativado. O jogador 1 é uma pessoa e lança os próprios dados. Um novo jogo começa.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>“%1” está desativado. Cada lançamento só começa quando você pressiona “Lançar”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>“%1” está ativado.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: “%2”.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Nome inválido para o jogador %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>O nome continua sendo “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -497,20 +635,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma quarta vez. Quem passar de 21 está fora. Vence quem chegar a exatamente 21 após 3 (ou 4) lançamentos ou, se ninguém conseguir, quem chegar mais perto de 21.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Vencedor da rodada</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Lançando...</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>Soma</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Pontos</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -597,22 +723,6 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
         <translation>&amp;Sobre</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>O nome não pode ficar vazio.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>“%1” já é o nome do jogador %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>“Computer” é reservado ao computador.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>“%1” é o nome padrão do jogador %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Jogador %1</translation>
     </message>
@@ -625,104 +735,12 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
         <translation>Venceu a rodada %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Dois jogadores: o jogador 2, depois o jogador 1 ou o computador. Um novo jogo começa.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Três jogadores: o jogador 2, o jogador 3, depois o jogador 1 ou o computador. Um novo jogo começa.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>O computador joga como jogador 1 e lança por último. Um novo jogo começa.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>O programa lança: os dados rolam um pouco e param sozinhos.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>O programa lança: os dados rolam até você pressionar “Parar”.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Jogar com dados de verdade e digitar quantas bolinhas saíram em cada lançamento.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Na vez de cada jogador, o primeiro lançamento é feito automaticamente assim que a janela dos dados se abre.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>O vencedor ganha 1 ponto; os demais, nenhum.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>O vencedor ganha 1 ponto, ou 2 com exatamente 21; os demais, nenhum.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>O vencedor ganha 2 pontos, o segundo 1 e o último nenhum.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>O vencedor ganha 2 pontos, ou 3 com exatamente 21; o segundo 1 e o último nenhum.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Quem passar de 21 nunca ganha ponto.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Só com 3 jogadores: escolha “3 jogadores” em “Número de jogadores”.</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Regras do jogo</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>Nome do jogador %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Soma do jogador %1 nesta rodada</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Pontos do jogador %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Jogador %1, lançamento %2, dado %3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>Novo jogo.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>“%1” está desativado. O jogador 1 é uma pessoa e lança os próprios dados. Um novo jogo começa.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>“%1” está desativado. Cada lançamento só começa quando você pressiona “Lançar”.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>“%1” está ativado.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: “%2”.</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Soma de %1 nesta rodada</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Pontos de %1 neste jogo</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -731,14 +749,6 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
     <message>
         <source>Eingabefehler</source>
         <translation>Entrada inválida</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Nome inválido para o jogador %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>O nome continua sendo “%1”.</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

@@ -284,6 +284,144 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Победитель раунда</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Игрок %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Имя игрока %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Очки игрока %1 в этом раунде</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Баллы игрока %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Игрок %1, бросок %2, кубик %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Очки в этом раунде: %1</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Баллы в этой игре: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>Имя «%1» уже занято игроком %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>Имя «Computer» зарезервировано для компьютера.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>«%1» — имя игрока %2 по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Два игрока: игрок 2, затем игрок 1 или компьютер. Начнётся новая игра.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Три игрока: игрок 2, игрок 3, затем игрок 1 или компьютер. Начнётся новая игра.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>Компьютер играет за игрока 1 и бросает последним. Начнётся новая игра.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Бросает программа: кубики недолго катятся и сами останавливаются.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Бросает программа: кубики катятся, пока не нажмёшь «Стоп».</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Играть настоящими кубиками и вводить очки каждого броска.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Первый бросок каждого хода делается автоматически, как только открывается окно с кубиками.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Победитель получает 1 балл, остальные — ничего.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Победитель получает 1 балл, а если у него ровно 21, то 2; остальные — ничего.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Победитель получает 2 балла, второй — 1, последний — ничего.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Победитель получает 2 балла, а если у него ровно 21, то 3; второй — 1, последний — ничего.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Кто набрал больше 21, никогда не получает баллов.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Только при 3 игроках: выбери «3 игрока» в меню «Количество игроков».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>«%1»: выключено. За игрока 1 играет человек и сам бросает кубики. Начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>«%1»: выключено. Каждый бросок начинается только по кнопке «Бросить».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>«%1»: включено.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Недопустимое имя для игрока %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Остаётся имя «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -506,20 +644,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Каждый игрок должен бросить три раза, а если нужно, может попытать счастья и в четвёртый раз. Кто набрал больше 21, выбывает. Побеждает тот, у кого после 3 (или 4) бросков ровно 21, а если это никому не удалось, — тот, кто ближе всех подобрался к 21.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Победитель раунда</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Бросает…</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>Очки</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Баллы</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -606,22 +732,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Имя не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>Имя «%1» уже занято игроком %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>Имя «Computer» зарезервировано для компьютера.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>«%1» — имя игрока %2 по умолчанию.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Игрок %1</translation>
     </message>
@@ -634,104 +744,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>Победа в раунде %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Два игрока: игрок 2, затем игрок 1 или компьютер. Начнётся новая игра.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Три игрока: игрок 2, игрок 3, затем игрок 1 или компьютер. Начнётся новая игра.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Компьютер играет за игрока 1 и бросает последним. Начнётся новая игра.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Бросает программа: кубики недолго катятся и сами останавливаются.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Бросает программа: кубики катятся, пока не нажмёшь «Стоп».</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Играть настоящими кубиками и вводить очки каждого броска.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Первый бросок каждого хода делается автоматически, как только открывается окно с кубиками.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Победитель получает 1 балл, остальные — ничего.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Победитель получает 1 балл, а если у него ровно 21, то 2; остальные — ничего.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Победитель получает 2 балла, второй — 1, последний — ничего.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Победитель получает 2 балла, а если у него ровно 21, то 3; второй — 1, последний — ничего.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Кто набрал больше 21, никогда не получает баллов.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Только при 3 игроках: выбери «3 игрока» в меню «Количество игроков».</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Правила игры</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>Имя игрока %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Очки игрока %1 в этом раунде</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Баллы игрока %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Игрок %1, бросок %2, кубик %3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>Новая игра.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>«%1»: выключено. За игрока 1 играет человек и сам бросает кубики. Начинается новая игра.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>«%1»: выключено. Каждый бросок начинается только по кнопке «Бросить».</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>«%1»: включено.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: «%2».</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Очки в этом раунде: %1</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Баллы в этой игре: %1</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -740,14 +758,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>Ошибка ввода</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Недопустимое имя для игрока %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Остаётся имя «%1».</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

@@ -275,6 +275,144 @@ Lycka till med tärningarna och ha kul med ”Kullerzahl”!</translation>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Omgångens vinnare</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Prickar</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Spelare %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Namn på spelare %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Prickar för spelare %1 i den här omgången</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Poäng för spelare %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Spelare %1, kast %2, tärning %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Prickar för %1 i den här omgången</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Poäng för %1 i det här spelet</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Ett namn får inte vara tomt.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>”%1” är redan namnet på spelare %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>”Computer” är reserverat för datorn.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>”%1” är standardnamnet för spelare %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Två spelare: spelare 2, sedan spelare 1 eller datorn. Ett nytt spel börjar.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Tre spelare: spelare 2, spelare 3, sedan spelare 1 eller datorn. Ett nytt spel börjar.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>Datorn spelar som spelare 1 och kastar sist. Ett nytt spel börjar.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Programmet kastar: tärningarna rullar en kort stund och stannar av sig själva.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Programmet kastar: tärningarna rullar tills du trycker på ”Stopp”.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Spela med riktiga tärningar och skriv in prickarna från varje kast.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Första kastet i varje tur görs automatiskt så fort tärningsfönstret öppnas.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Vinnaren får 1 poäng, alla andra inget.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Vinnaren får 1 poäng, med exakt 21 till och med 2; alla andra inget.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Vinnaren får 2 poäng, tvåan 1 och trean inget.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Vinnaren får 2 poäng, med exakt 21 till och med 3; tvåan 1 och trean inget.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Den som kommer över 21 får aldrig någon poäng.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Bara med 3 spelare: välj ”3 spelare” under ”Antal spelare”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>”%1” är av. Spelare 1 är en människa och kastar själv. Ett nytt spel börjar.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>”%1” är av. Varje kast börjar först när du trycker på ”Kasta”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>”%1” är på.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: ”%2”.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Ogiltigt namn för spelare %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Namnet förblir ”%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -497,20 +635,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan en fjärde gång. Den som kommer över 21 åker ut. Vinner gör den som efter 3 (eller 4) kast har nått exakt 21 eller, om ingen lyckas med det, har kommit närmast 21.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Omgångens vinnare</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Kastar...</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>Prickar</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Poäng</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -597,22 +723,6 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
         <translation>&amp;Om Kullerzahl</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Ett namn får inte vara tomt.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>”%1” är redan namnet på spelare %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>”Computer” är reserverat för datorn.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>”%1” är standardnamnet för spelare %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Spelare %1</translation>
     </message>
@@ -625,104 +735,12 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
         <translation>Vann omgång %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Två spelare: spelare 2, sedan spelare 1 eller datorn. Ett nytt spel börjar.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Tre spelare: spelare 2, spelare 3, sedan spelare 1 eller datorn. Ett nytt spel börjar.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Datorn spelar som spelare 1 och kastar sist. Ett nytt spel börjar.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Programmet kastar: tärningarna rullar en kort stund och stannar av sig själva.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Programmet kastar: tärningarna rullar tills du trycker på ”Stopp”.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Spela med riktiga tärningar och skriv in prickarna från varje kast.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Första kastet i varje tur görs automatiskt så fort tärningsfönstret öppnas.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Vinnaren får 1 poäng, alla andra inget.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Vinnaren får 1 poäng, med exakt 21 till och med 2; alla andra inget.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Vinnaren får 2 poäng, tvåan 1 och trean inget.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Vinnaren får 2 poäng, med exakt 21 till och med 3; tvåan 1 och trean inget.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Den som kommer över 21 får aldrig någon poäng.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Bara med 3 spelare: välj ”3 spelare” under ”Antal spelare”.</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Spelregler</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>Namn på spelare %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Prickar för spelare %1 i den här omgången</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Poäng för spelare %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Spelare %1, kast %2, tärning %3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>Nytt spel.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>”%1” är av. Spelare 1 är en människa och kastar själv. Ett nytt spel börjar.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>”%1” är av. Varje kast börjar först när du trycker på ”Kasta”.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>”%1” är på.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: ”%2”.</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Prickar för %1 i den här omgången</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Poäng för %1 i det här spelet</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -731,14 +749,6 @@ Varje spelare måste kasta tre gånger och får, om det behövs, pröva lyckan e
     <message>
         <source>Eingabefehler</source>
         <translation>Felaktig inmatning</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Ogiltigt namn för spelare %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Namnet förblir ”%1”.</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

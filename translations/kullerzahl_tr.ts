@@ -266,6 +266,144 @@ Zar atarken bol şans, “Kullerzahl” ile iyi eğlenceler!</translation>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Turun kazananı</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Nokta</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Oyuncu %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>%1. oyuncunun adı</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>%1. oyuncunun bu turdaki noktaları</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>%1. oyuncunun puanları</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Oyuncu %1, %2. atış, %3. zar</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>%1: bu turdaki noktalar</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>%1: bu oyundaki puanlar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Ad boş olamaz.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>“%1” zaten %2. oyuncunun adı.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>“Computer” adı bilgisayara ayrılmıştır.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>“%1”, %2. oyuncunun varsayılan adı.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>İki oyuncu: Oyuncu 2, sonra Oyuncu 1 ya da bilgisayar. Yeni bir oyun başlar.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Üç oyuncu: Oyuncu 2, Oyuncu 3, sonra Oyuncu 1 ya da bilgisayar. Yeni bir oyun başlar.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>Bilgisayar Oyuncu 1 olarak oynar ve en son atar. Yeni bir oyun başlar.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Zarı program atar: Zarlar kısa bir süre yuvarlanır ve kendiliğinden durur.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Zarı program atar: Zarlar, “Dur” düğmesine basılana kadar yuvarlanır.</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Gerçek zarlarla oyna ve her atışın noktalarını yaz.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Her sıranın ilk atışı, zar penceresi açılır açılmaz kendiliğinden başlar.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Kazanan 1 puan alır, diğerleri puan almaz.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Kazanan 1 puan alır, tam 21 yaptıysa 2 puan; diğerleri puan almaz.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Kazanan 2 puan, ikinci 1 puan alır; sonuncu puan almaz.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Kazanan 2 puan alır, tam 21 yaptıysa 3 puan; ikinci 1 puan alır, sonuncu puan almaz.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>21&apos;i aşan hiçbir zaman puan alamaz.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Yalnızca 3 oyuncuyla: “Oyuncu sayısı” menüsünden “3 oyuncu” seçeneğini seç.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>“%1” kapalı. Oyuncu 1 bir insandır ve zarını kendisi atar. Yeni bir oyun başlar.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>“%1” kapalı. Her atış ancak “Zar at” düğmesine basınca başlar.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>“%1” açık.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: “%2”.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>%1. oyuncu için geçersiz ad</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Ad “%1” olarak kalıyor.</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -488,20 +626,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını deneyebilir. 21&apos;i aşan o turda elenir. 3 (ya da 4) atıştan sonra tam 21&apos;e ulaşan ya da, bunu kimse başaramazsa, 21&apos;e en çok yaklaşan kazanır.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Turun kazananı</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Atıyor...</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>Nokta</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Puan</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -588,22 +714,6 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
         <translation>&amp;Hakkında</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Ad boş olamaz.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>“%1” zaten %2. oyuncunun adı.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>“Computer” adı bilgisayara ayrılmıştır.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>“%1”, %2. oyuncunun varsayılan adı.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Oyuncu %1</translation>
     </message>
@@ -616,104 +726,12 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
         <translation>%1. turu kazandı</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>İki oyuncu: Oyuncu 2, sonra Oyuncu 1 ya da bilgisayar. Yeni bir oyun başlar.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Üç oyuncu: Oyuncu 2, Oyuncu 3, sonra Oyuncu 1 ya da bilgisayar. Yeni bir oyun başlar.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Bilgisayar Oyuncu 1 olarak oynar ve en son atar. Yeni bir oyun başlar.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Zarı program atar: Zarlar kısa bir süre yuvarlanır ve kendiliğinden durur.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Zarı program atar: Zarlar, “Dur” düğmesine basılana kadar yuvarlanır.</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Gerçek zarlarla oyna ve her atışın noktalarını yaz.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Her sıranın ilk atışı, zar penceresi açılır açılmaz kendiliğinden başlar.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Kazanan 1 puan alır, diğerleri puan almaz.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Kazanan 1 puan alır, tam 21 yaptıysa 2 puan; diğerleri puan almaz.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Kazanan 2 puan, ikinci 1 puan alır; sonuncu puan almaz.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Kazanan 2 puan alır, tam 21 yaptıysa 3 puan; ikinci 1 puan alır, sonuncu puan almaz.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>21&apos;i aşan hiçbir zaman puan alamaz.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Yalnızca 3 oyuncuyla: “Oyuncu sayısı” menüsünden “3 oyuncu” seçeneğini seç.</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Oyun kuralları</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>%1. oyuncunun adı</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>%1. oyuncunun bu turdaki noktaları</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>%1. oyuncunun puanları</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Oyuncu %1, %2. atış, %3. zar</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>Yeni oyun.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>“%1” kapalı. Oyuncu 1 bir insandır ve zarını kendisi atar. Yeni bir oyun başlar.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>“%1” kapalı. Her atış ancak “Zar at” düğmesine basınca başlar.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>“%1” açık.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: “%2”.</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>%1: bu turdaki noktalar</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>%1: bu oyundaki puanlar</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -722,14 +740,6 @@ Her oyuncu üç kez atmak zorundadır ve gerekirse dördüncü kez şansını de
     <message>
         <source>Eingabefehler</source>
         <translation>Giriş hatası</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>%1. oyuncu için geçersiz ad</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Ad “%1” olarak kalıyor.</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

@@ -284,6 +284,144 @@ Viel Glück beim Würfeln und viel Spaß mit &quot;Kullerzahl&quot;!</source>
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>Переможець раунду</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Бали</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Гравець %1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Ім’я гравця %1</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>Очки гравця %1 у цьому раунді</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Бали гравця %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>Гравець %1, кидок %2, кубик %3</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>Очки в цьому раунді: %1</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>Бали в цій грі: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>Ім’я не може бути порожнім.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>Ім’я «%1» уже має гравець %2.</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>Ім’я «Computer» зарезервоване за комп’ютером.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>«%1» — стандартне ім’я гравця %2.</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Два гравці: гравець 2, потім гравець 1 або комп’ютер. Почнеться нова гра.</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>Три гравці: гравець 2, гравець 3, потім гравець 1 або комп’ютер. Почнеться нова гра.</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>Комп’ютер грає за гравця 1 і кидає останнім. Почнеться нова гра.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>Кидає програма: кубики трохи котяться й самі зупиняються.</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>Кидає програма: кубики котяться, доки не натиснеш «Стоп».</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>Грати справжніми кубиками й вводити очки кожного кидка.</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>Перший кидок кожного ходу відбувається автоматично, щойно відкривається вікно з кубиками.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>Переможець отримує 1 бал, решта — нічого.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>Переможець отримує 1 бал, а якщо в нього рівно 21, то 2; решта — нічого.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>Переможець отримує 2 бали, другий — 1, останній — нічого.</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>Переможець отримує 2 бали, а якщо в нього рівно 21, то 3; другий — 1, останній — нічого.</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>Хто набрав понад 21, ніколи не отримує балів.</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>Лише для трьох гравців: вибери «3 гравці» в меню «Кількість гравців».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>«%1»: вимкнено. За гравця 1 грає людина й сама кидає кубики. Починається нова гра.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>«%1»: вимкнено. Кожен кидок починається лише кнопкою «Кинути».</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>«%1»: увімкнено.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>Неприпустиме ім’я для гравця %1</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>Залишається ім’я «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -506,20 +644,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 Кожен гравець мусить кинути тричі, а якщо треба, може спробувати щастя й учетверте. Хто набрав понад 21, вибуває. Перемагає той, у кого після трьох (або чотирьох) кидків рівно 21, а якщо це нікому не вдалося, — той, хто найближче підібрався до 21.</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>Переможець раунду</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>Кидає...</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>Очки</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>Бали</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -606,22 +732,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>&amp;Про програму</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>Ім’я не може бути порожнім.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>Ім’я «%1» уже має гравець %2.</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>Ім’я «Computer» зарезервоване за комп’ютером.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>«%1» — стандартне ім’я гравця %2.</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>Гравець %1</translation>
     </message>
@@ -634,104 +744,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>Перемога в раунді %1</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Два гравці: гравець 2, потім гравець 1 або комп’ютер. Почнеться нова гра.</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>Три гравці: гравець 2, гравець 3, потім гравець 1 або комп’ютер. Почнеться нова гра.</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>Комп’ютер грає за гравця 1 і кидає останнім. Почнеться нова гра.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>Кидає програма: кубики трохи котяться й самі зупиняються.</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>Кидає програма: кубики котяться, доки не натиснеш «Стоп».</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>Грати справжніми кубиками й вводити очки кожного кидка.</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>Перший кидок кожного ходу відбувається автоматично, щойно відкривається вікно з кубиками.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>Переможець отримує 1 бал, решта — нічого.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>Переможець отримує 1 бал, а якщо в нього рівно 21, то 2; решта — нічого.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>Переможець отримує 2 бали, другий — 1, останній — нічого.</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>Переможець отримує 2 бали, а якщо в нього рівно 21, то 3; другий — 1, останній — нічого.</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>Хто набрав понад 21, ніколи не отримує балів.</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>Лише для трьох гравців: вибери «3 гравці» в меню «Кількість гравців».</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>Правила гри</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>Ім’я гравця %1</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>Очки гравця %1 у цьому раунді</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>Бали гравця %1</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>Гравець %1, кидок %2, кубик %3</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>Нова гра.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>«%1»: вимкнено. За гравця 1 грає людина й сама кидає кубики. Починається нова гра.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>«%1»: вимкнено. Кожен кидок починається лише кнопкою «Кинути».</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>«%1»: увімкнено.</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1: «%2».</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>Очки в цьому раунді: %1</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>Бали в цій грі: %1</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -740,14 +758,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>Помилка введення</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>Неприпустиме ім’я для гравця %1</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>Залишається ім’я «%1».</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>

@@ -266,6 +266,144 @@ Kullerzahl玩法
     </message>
 </context>
 <context>
+    <name>SeatColumn</name>
+    <message>
+        <source>Gewinner der Runde</source>
+        <translation>本轮赢家</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>玩家%1</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>玩家%1的名字</translation>
+    </message>
+    <message>
+        <source>Augen von Spieler %1 in dieser Runde</source>
+        <translation>玩家%1本轮的点数</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>玩家%1的得分</translation>
+    </message>
+    <message>
+        <source>Spieler %1, %2. Wurf, Würfel %3</source>
+        <translation>玩家%1，第%2次投掷，第%3颗骰子</translation>
+    </message>
+    <message>
+        <source>Augen von %1 in dieser Runde</source>
+        <translation>%1本轮的点数</translation>
+    </message>
+    <message>
+        <source>Punkte von %1 in diesem Spiel</source>
+        <translation>%1本局游戏的得分</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWords</name>
+    <message>
+        <source>Ein Name darf nicht leer sein.</source>
+        <translation>名字不能为空。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schon der Name von Spieler %2.</source>
+        <translation>“%1”已经是玩家%2的名字。</translation>
+    </message>
+    <message>
+        <source>„Computer“ ist dem Computer vorbehalten.</source>
+        <translation>“Computer”是电脑专用的名字。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
+        <translation>“%1”是玩家%2的默认名字。</translation>
+    </message>
+    <message>
+        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>两人游戏：先是玩家2，然后是玩家1或电脑。将开始新游戏。</translation>
+    </message>
+    <message>
+        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
+        <translation>三人游戏：先是玩家2，接着是玩家3，然后是玩家1或电脑。将开始新游戏。</translation>
+    </message>
+    <message>
+        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
+        <translation>电脑作为玩家1参与，并且最后一个掷骰子。将开始新游戏。</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
+        <translation>由程序掷骰子：骰子滚动片刻后自动停下。</translation>
+    </message>
+    <message>
+        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
+        <translation>由程序掷骰子：骰子一直滚动，直到按下“停止”。</translation>
+    </message>
+    <message>
+        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
+        <translation>用真实骰子玩，并输入每次投掷的点数。</translation>
+    </message>
+    <message>
+        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
+        <translation>骰子窗口一打开，每个回合的第1次投掷就自动开始。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
+        <translation>赢家得1分，其他人不得分。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
+        <translation>赢家得1分，正好21则得2分；其他人不得分。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
+        <translation>赢家得2分，第二名得1分，最后一名不得分。</translation>
+    </message>
+    <message>
+        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
+        <translation>赢家得2分，正好21则得3分；第二名得1分，最后一名不得分。</translation>
+    </message>
+    <message>
+        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
+        <translation>超过21的人一律不得分。</translation>
+    </message>
+    <message>
+        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
+        <translation>仅限3人游戏：请在“玩家人数”中选择“3人”。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
+        <translation>“%1”已关闭。玩家1由真人担任，自己掷骰子。将开始新游戏。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
+        <translation>“%1”已关闭。每次投掷都要先按“掷骰子”。</translation>
+    </message>
+    <message>
+        <source>„%1“ ist an.</source>
+        <translation>“%1”已开启。</translation>
+    </message>
+    <message>
+        <source>%1: „%2“.</source>
+        <translation>%1：“%2”。</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name für Spieler %1</source>
+        <translation>玩家%1的名字无效</translation>
+    </message>
+    <message>
+        <source>Es bleibt beim Namen „%1“.</source>
+        <translation>名字仍为“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>TfDice</name>
     <message>
         <source>Kullerzahl - Würfeln</source>
@@ -488,20 +626,8 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
 每位玩家必须掷三次，必要时还可以再掷第四次，碰碰运气。超过21就出局。3次（或4次）投掷后正好达到21的人获胜；如果没人做到，则最接近21的人获胜。</translation>
     </message>
     <message>
-        <source>Gewinner der Runde</source>
-        <translation>本轮赢家</translation>
-    </message>
-    <message>
         <source>Würfelt...</source>
         <translation>正在掷……</translation>
-    </message>
-    <message>
-        <source>Augen</source>
-        <translation>点数</translation>
-    </message>
-    <message>
-        <source>Punkte</source>
-        <translation>得分</translation>
     </message>
     <message>
         <source>Würfeln!</source>
@@ -588,22 +714,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>关于(&amp;A)</translation>
     </message>
     <message>
-        <source>Ein Name darf nicht leer sein.</source>
-        <translation>名字不能为空。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist schon der Name von Spieler %2.</source>
-        <translation>“%1”已经是玩家%2的名字。</translation>
-    </message>
-    <message>
-        <source>„Computer“ ist dem Computer vorbehalten.</source>
-        <translation>“Computer”是电脑专用的名字。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist der vorgegebene Name von Spieler %2.</source>
-        <translation>“%1”是玩家%2的默认名字。</translation>
-    </message>
-    <message>
         <source>Spieler %1</source>
         <translation>玩家%1</translation>
     </message>
@@ -616,104 +726,12 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
         <translation>赢得第%1轮</translation>
     </message>
     <message>
-        <source>Zwei Spieler: Spieler 2, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>两人游戏：先是玩家2，然后是玩家1或电脑。将开始新游戏。</translation>
-    </message>
-    <message>
-        <source>Drei Spieler: Spieler 2, Spieler 3, dann Spieler 1 oder der Computer. Beginnt ein neues Spiel.</source>
-        <translation>三人游戏：先是玩家2，接着是玩家3，然后是玩家1或电脑。将开始新游戏。</translation>
-    </message>
-    <message>
-        <source>Der Computer spielt als Spieler 1 und würfelt als Letzter. Beginnt ein neues Spiel.</source>
-        <translation>电脑作为玩家1参与，并且最后一个掷骰子。将开始新游戏。</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen kurz und bleiben von selbst liegen.</source>
-        <translation>由程序掷骰子：骰子滚动片刻后自动停下。</translation>
-    </message>
-    <message>
-        <source>Das Programm würfelt: Die Würfel rollen, bis „Stopp“ gedrückt wird.</source>
-        <translation>由程序掷骰子：骰子一直滚动，直到按下“停止”。</translation>
-    </message>
-    <message>
-        <source>Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.</source>
-        <translation>用真实骰子玩，并输入每次投掷的点数。</translation>
-    </message>
-    <message>
-        <source>Der erste Wurf jedes Zuges beginnt von selbst, sobald das Würfelfenster aufgeht.</source>
-        <translation>骰子窗口一打开，每个回合的第1次投掷就自动开始。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, alle anderen keinen.</source>
-        <translation>赢家得1分，其他人不得分。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen.</source>
-        <translation>赢家得1分，正好21则得2分；其他人不得分。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen.</source>
-        <translation>赢家得2分，第二名得1分，最后一名不得分。</translation>
-    </message>
-    <message>
-        <source>Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen.</source>
-        <translation>赢家得2分，正好21则得3分；第二名得1分，最后一名不得分。</translation>
-    </message>
-    <message>
-        <source>Wer über 21 kommt, bekommt nie einen Punkt.</source>
-        <translation>超过21的人一律不得分。</translation>
-    </message>
-    <message>
-        <source>Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.</source>
-        <translation>仅限3人游戏：请在“玩家人数”中选择“3人”。</translation>
-    </message>
-    <message>
         <source>Spielregeln</source>
         <translation>游戏规则</translation>
     </message>
     <message>
-        <source>Name von Spieler %1</source>
-        <translation>玩家%1的名字</translation>
-    </message>
-    <message>
-        <source>Augen von Spieler %1 in dieser Runde</source>
-        <translation>玩家%1本轮的点数</translation>
-    </message>
-    <message>
-        <source>Punkte von Spieler %1</source>
-        <translation>玩家%1的得分</translation>
-    </message>
-    <message>
-        <source>Spieler %1, %2. Wurf, Würfel %3</source>
-        <translation>玩家%1，第%2次投掷，第%3颗骰子</translation>
-    </message>
-    <message>
         <source>Neues Spiel.</source>
         <translation>新游戏。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. Beginnt ein neues Spiel.</source>
-        <translation>“%1”已关闭。玩家1由真人担任，自己掷骰子。将开始新游戏。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.</source>
-        <translation>“%1”已关闭。每次投掷都要先按“掷骰子”。</translation>
-    </message>
-    <message>
-        <source>„%1“ ist an.</source>
-        <translation>“%1”已开启。</translation>
-    </message>
-    <message>
-        <source>%1: „%2“.</source>
-        <translation>%1：“%2”。</translation>
-    </message>
-    <message>
-        <source>Augen von %1 in dieser Runde</source>
-        <translation>%1本轮的点数</translation>
-    </message>
-    <message>
-        <source>Punkte von %1 in diesem Spiel</source>
-        <translation>%1本局游戏的得分</translation>
     </message>
     <message>
         <source>%1 würfelt</source>
@@ -722,14 +740,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>输入错误</translation>
-    </message>
-    <message>
-        <source>Ungültiger Name für Spieler %1</source>
-        <translation>玩家%1的名字无效</translation>
-    </message>
-    <message>
-        <source>Es bleibt beim Namen „%1“.</source>
-        <translation>名字仍为“%1”。</translation>
     </message>
     <message>
         <source>d. MMMM yyyy</source>
