@@ -268,8 +268,10 @@ void TfDice2::btDoneClick()
     if (!problem.isEmpty()) {
         //: The input error box's message and the mark that closes it, as the language writes it.
         const QString text = tr("%1!").arg(problem);
-        QMessageBox message(QMessageBox::Critical, tr("Eingabefehler"), text, QMessageBox::Ok, this);
-        message.exec();
+        // Modal to this window; the turn goes on once it is read.
+        auto *message = new QMessageBox(QMessageBox::Critical, tr("Eingabefehler"), text, QMessageBox::Ok, this);
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->open();
         return;
     }
 

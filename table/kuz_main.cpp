@@ -119,6 +119,7 @@ void TfKuz::applyLooks()
     // The window gives the bar the height for its width, not a label's hint for its own width.
     statusBar()->setSizePolicy(statusBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     statusBar()->addWidget(laStatus, 1);
+    laStatus->keepTwoLines(); // in the bar's font
     // The table keeps its drawn size where the screen has room; on a narrower screen its columns
     // come closer together, and on a screen too small even for that the window fits the screen
     // and the table scrolls, following the focus.
@@ -261,6 +262,8 @@ void TfKuz::changeEvent(QEvent *event)
     // every control has the change.
     if (laStatus && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
         QMetaObject::invokeMethod(this, [this] {
+            // The controls' new sizes reach the layouts through posted requests: taken first.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             laStatus->keepTwoLines();
             fitToScreen();
         }, Qt::QueuedConnection);

@@ -794,6 +794,7 @@ void TestLanguage::defaultSeatNamesFollowTheNameRule()
         QTest::keyClick(nameBox(2), Qt::Key_Return);
     };
     rename(seatName.arg(3));
+    QCOMPARE(catcher.messages().size(), std::size_t(1)); // read before the next name is typed
     rename(QStringLiteral("Computer"));
     QTRY_COMPARE(catcher.messages().size(), std::size_t(2));
     QCOMPARE(nameBox(2)->text(), seatName.arg(2));

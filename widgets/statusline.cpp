@@ -13,7 +13,6 @@ StatusLine::StatusLine(QWidget *parent)
     QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Preferred);
     wraps.setHeightForWidth(true);
     setSizePolicy(wraps);
-    keepTwoLines();
 }
 
 bool StatusLine::show(const QString &text)
