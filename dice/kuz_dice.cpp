@@ -199,7 +199,7 @@ void TfDice::showChances()
 void TfDice::btRollClick()
 {
     if (m_throw.press()) {
-        bPictureReported = false;
+        m_pictureReported = false;
         tiRoll->start();
     }
     showControls();
@@ -316,8 +316,8 @@ void TfDice::showFaces()
                 failure = error.message();
         }
     }
-    if (!failure.isEmpty() && !bPictureReported) {
-        bPictureReported = true;
+    if (!failure.isEmpty() && !m_pictureReported) {
+        m_pictureReported = true;
         throw KuzError(failure);
     }
 }

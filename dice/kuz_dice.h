@@ -68,6 +68,6 @@ private:
     std::array<QLabel *, 3> imDices{};
     DiceMethod sDiceMethod = DiceMethod::Application;
     bool bAutoThrow = false;
-    bool bPictureReported = false; // a failed picture is reported once per throw, not per tick
+    bool m_pictureReported = false; // a failed picture is reported once per throw, not per tick
     QString m_result;              // the last throw in words, for screen readers
 };

@@ -89,7 +89,7 @@ void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
         // F1 there shows the help, also where it stands forgotten behind the table.
         connect(window, &TurnWindow::helpRequested, this, guardedSlot(this, &TfKuz::showHelp));
         connect(window, &TurnWindow::quitRequested, this, guardedSlot(this, &TfKuz::mGameExitClick));
-        connect(window, &TurnWindow::told, laStatus, &QLabel::setText);
+        connect(window, &TurnWindow::told, m_statusLine, &QLabel::setText);
     }
     if (!m_turns)
         setTurnSource(nullptr);
@@ -111,24 +111,23 @@ void TfKuz::applyLooks()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->mMenu->setFont(QApplication::font()); // menus as on the rest of the desktop
-    laStatus = new StatusLine(this);
-    laStatus->setObjectName(QStringLiteral("laStatus"));
-    laStatus->setAccessibleName(tr("Spielstand"));
+    m_statusLine = new StatusLine(this);
+    m_statusLine->setObjectName(QStringLiteral("laStatus"));
+    m_statusLine->setAccessibleName(tr("Spielstand"));
     statusBar()->setFont(QApplication::font());
     statusBar()->setSizeGripEnabled(false);
     // The window gives the bar the height for its width, not a label's hint for its own width.
     statusBar()->setSizePolicy(statusBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
-    statusBar()->addWidget(laStatus, 1);
-    laStatus->keepTwoLines(); // in the bar's font
+    statusBar()->addWidget(m_statusLine, 1);
+    m_statusLine->keepTwoLines(); // in the bar's font
     // The table keeps its drawn size where the screen has room; on a narrower screen its columns
     // come closer together, and on a screen too small even for that the window fits the screen
     // and the table scrolls, following the focus.
-    saTable = ui->saTable;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         // The whole control, not only a text cursor in it, as ensureWidgetVisible() would.
-        if (now && saTable->widget()->isAncestorOf(now)) {
-            const QPoint centre = now->mapTo(saTable->widget(), now->rect().center());
-            saTable->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
+        if (now && ui->saTable->widget()->isAncestorOf(now)) {
+            const QPoint centre = now->mapTo(ui->saTable->widget(), now->rect().center());
+            ui->saTable->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
         }
     });
     new ScreenFit(this, [this] { fitToScreen(); });
@@ -174,10 +173,10 @@ void TfKuz::fitToScreen()
     // The columns come together down to their narrowest; only a narrower window scrolls
     // sideways, and its bar takes room below the table. Where the screen is too low, the scroll
     // area scrolls down by itself.
-    QWidget *table = saTable->widget();
+    QWidget *table = ui->saTable->widget();
     const int narrowest = table->minimumSizeHint().width();
     const int width = std::min(std::max(kTableWidth, narrowest), room.width());
-    const int across = width < narrowest ? saTable->horizontalScrollBar()->sizeHint().height() : 0;
+    const int across = width < narrowest ? ui->saTable->horizontalScrollBar()->sizeHint().height() : 0;
     const int status = std::max(statusBar()->minimumSizeHint().height(), statusBar()->heightForWidth(width));
     const int height = menuBar()->sizeHint().height() + table->heightForWidth(std::max(width, narrowest)) + across + status;
     // Where the window already is, once shown (the person's or the window manager's choice);
@@ -256,15 +255,15 @@ void TfKuz::changeEvent(QEvent *event)
 {
     // A desktop that turns dark (or light) while the game runs gets a title that reads on it,
     // chosen against the window's new colours: its children get them only after this.
-    if (laStatus && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+    if (m_statusLine && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
         setTitleColour(ui->StaticText1, kTitleBlue, palette().color(QPalette::Window));
     // Another style or font gives the controls other sizes: the window follows its table once
     // every control has the change.
-    if (laStatus && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
+    if (m_statusLine && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
         QMetaObject::invokeMethod(this, [this] {
             // The controls' new sizes reach the layouts through posted requests: taken first.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            laStatus->keepTwoLines();
+            m_statusLine->keepTwoLines();
             fitToScreen();
         }, Qt::QueuedConnection);
     }
@@ -434,7 +433,7 @@ void TfKuz::showStatus()
 {
     const QString status = gameStatus(m_game, rollCaption(m_game.currentSeat()));
     // A text that needs more room than the line has makes the window higher.
-    if (laStatus->show(status))
+    if (m_statusLine->show(status))
         fitToScreen();
     for (int seat = 1; seat <= 3; ++seat) {
         // A seat out of play has no name: it is called by its number.

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
-class QScrollArea;
 class SeatColumn;
 class StatusLine;
 class TfDice;
@@ -101,8 +100,7 @@ private:
     TurnSource *m_turns = nullptr;
     TableAnnouncer *m_announcer = nullptr;
     TfHelp *fHelp = nullptr;
-    StatusLine *laStatus = nullptr;
-    QScrollArea *saTable = nullptr;
+    StatusLine *m_statusLine = nullptr;
     QPointer<QMessageBox> m_nameRefusal; // the last refused name's message
     bool refusingName() const; // its message is open
 };
