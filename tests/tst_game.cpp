@@ -10,6 +10,8 @@
 #include <deque>
 
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Setting)
+Q_DECLARE_METATYPE(DiceMethod)
 
 namespace {
 ThrowSheet sheetOf(int total)
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void seatCountFallsBackToTwoSeatScoring_data();
     void seatCountFallsBackToTwoSeatScoring();
     void computerSwitchNamesSeat1();
+    void settingsMenuChoices_data();
+    void settingsMenuChoices();
     void nameRule_data();
     void nameRule();
     void refusedNameBringsBackTheStoredOne();
@@ -234,6 +238,51 @@ void TestGame::computerSwitchNamesSeat1()
     game.switchComputer();
     QCOMPARE(qs(game.name(1)), QStringLiteral("Computer"));
     QVERIFY(!game.nameEditable(1));
+}
+
+void TestGame::settingsMenuChoices_data()
+{
+    // A choice from a game with three seats, mode 4, the computer on, real dice, no automatic
+    // throw and points on the table: what it changes, and whether it begins a new game.
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("newGame");
+    QTest::addColumn<int>("seats");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<DiceMethod>("method");
+    QTest::addColumn<bool>("autoThrow");
+    QTest::newRow("two seats") << Setting::TwoSeats << true << true << 2 << 2 << true << DiceMethod::User << false;
+    QTest::newRow("three seats again") << Setting::ThreeSeats << true << true << 3 << 4 << true << DiceMethod::User << false;
+    QTest::newRow("computer off") << Setting::Computer << true << true << 3 << 4 << false << DiceMethod::User << false;
+    QTest::newRow("interactive") << Setting::DiceInteractive << true << false << 3 << 4 << true << DiceMethod::Interactive << false;
+    QTest::newRow("automatic throw on") << Setting::AutoFirstThrow << true << false << 3 << 4 << true << DiceMethod::User << true;
+    QTest::newRow("mode 3") << Setting::Scoring3 << true << false << 3 << 3 << true << DiceMethod::User << false;
+}
+
+void TestGame::settingsMenuChoices()
+{
+    QFETCH(Setting, setting);
+    QFETCH(bool, taken);
+    QFETCH(bool, newGame);
+    Game game;
+    game.choose(Setting::ThreeSeats);
+    game.choose(Setting::Scoring4);
+    game.choose(Setting::DiceUser);
+    game.choose(Setting::AutoFirstThrow);
+    game.finishTurn(sheetOf(17));
+    game.finishTurn(sheetOf(12));
+    game.finishTurn(sheetOf(20)); // the round is scored: points on the table
+    QVERIFY(game.points(2));
+
+    QCOMPARE(game.choose(setting), taken);
+    QCOMPARE(Game::beginsNewGame(setting), newGame);
+    QCOMPARE(!game.points(2), newGame);
+    QTEST(game.seats(), "seats");
+    QTEST(game.scoringMode(), "mode");
+    QTEST(game.computerPlays(), "computer");
+    QTEST(game.diceMethod(), "method");
+    QTEST(game.autoFirstThrow(), "autoThrow");
 }
 
 void TestGame::nameRule_data()

@@ -5,6 +5,7 @@
 #include "kuz_dice.h"
 #include "kuz_dice2.h"
 #include "kuz_main.h"
+#include "settingwords.h"
 #include "testsupport.h"
 #include "throwing.h"
 
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(Setting)
 
 namespace {
 ThrowSheet sheetOf(int total)
@@ -41,6 +44,8 @@ private Q_SLOTS:
     void boxesSayWhatTheyAre();
     void rollingWindowTellsEveryThrow();
     void entryWindowNamesTheThrower();
+    void settingsSayWhatTheyDid_data();
+    void settingsSayWhatTheyDid();
 
 private:
     QString status() const { return control<QLabel>(table(), "laStatus")->text(); }
@@ -209,6 +214,36 @@ void TestStatus::entryWindowNamesTheThrower()
     roll(2)->click();
     waitForModalActions();
     QCOMPARE(thrower, QStringLiteral("Am Zug: Spieler 2"));
+}
+
+void TestStatus::settingsSayWhatTheyDid_data()
+{
+    // A switch says whether it is on and what that means; a choice of a group says the group;
+    // a scoring rule out of reach says how to reach it.
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("computer off") << Setting::Computer << "Computer spielt"
+                                  << "„Computer spielt“ ist aus. Spieler 1 ist ein Mensch und würfelt selbst. "
+                                     "Beginnt ein neues Spiel.";
+    QTest::newRow("automatic throw off") << Setting::AutoFirstThrow << "1. Wurf automatisch"
+                                         << "„1. Wurf automatisch“ ist aus. Jeder Wurf beginnt erst mit „Würfeln“.";
+    QTest::newRow("real dice") << Setting::DiceUser << "Echte Würfel"
+                               << "Gruppe: „Echte Würfel“. Mit echten Würfeln spielen und die Augen jedes Wurfs eintippen.";
+    QTest::newRow("mode 3 out of reach")
+        << Setting::Scoring3 << "2 1 0"
+        << "Gruppe: „2 1 0“. Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen. Wer über 21 kommt, "
+           "bekommt nie einen Punkt. Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen.";
+}
+
+void TestStatus::settingsSayWhatTheyDid()
+{
+    QFETCH(Setting, setting);
+    QFETCH(QString, caption);
+    Game game; // two seats, the computer on, the first throw automatic
+    if (setting == Setting::Computer || setting == Setting::AutoFirstThrow)
+        game.choose(setting); // switched off
+    QTEST(settingConfirmation(setting, game, caption, QStringLiteral("Gruppe")), "said");
 }
 
 QTEST_MAIN(TestStatus)
