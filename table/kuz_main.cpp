@@ -1,6 +1,7 @@
 #include "kuz_main.h"
 #include "ui_kuz_main.h"
 
+#include "aboutbox.h"
 #include "blockedclose.h"
 #include "errorreport.h"
 #include "gamereport.h"
@@ -17,16 +18,12 @@
 #include "tableannouncer.h"
 #include "throwing.h"
 #include "turnsource.h"
-#include "version.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -525,14 +522,5 @@ void TfKuz::showHelp()
 
 void TfKuz::mHelpAboutClick()
 {
-    // In the language of the game, which is the default locale.
-    const QString date = QLocale().toString(QDate::fromString(QStringLiteral(KUZ_RELEASE_DATE), Qt::ISODate),
-                                            tr("d. MMMM yyyy", "date format"));
-    const QString text = tr("Kullerzahl Würfelspiel für 1 - 3 Spieler.") + QStringLiteral("\n\n")
-                         + tr("Version %1 – vom Kullerzahl-Team, %2")
-                               .arg(QStringLiteral(KUZ_VERSION),
-                                    // Right to left, the day would join the Latin name before it.
-                                    isRightToLeft() ? QChar(0x2068) + date + QChar(0x2069) : date);
-    QMessageBox about(QMessageBox::Information, tr("Über \"Kullerzahl\""), text, QMessageBox::Ok, this);
-    about.exec();
+    showAbout(this);
 }

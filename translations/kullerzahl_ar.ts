@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>لعبة النرد Kullerzahl، من لاعب واحد إلى ثلاثة لاعبين.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>الإصدار %1 – من فريق Kullerzahl، %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>حول «Kullerzahl»</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message numerus="yes">
         <source>%n Augen</source>
@@ -785,23 +805,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>خطأ في الإدخال</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d MMMM yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>لعبة النرد Kullerzahl، من لاعب واحد إلى ثلاثة لاعبين.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>الإصدار %1 – من فريق Kullerzahl، %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>حول «Kullerzahl»</translation>
     </message>
 </context>
 <context>

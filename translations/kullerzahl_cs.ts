@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl – hra s kostkami pro 1–3 hráče.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Verze %1 – tým Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>O programu „Kullerzahl“</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message numerus="yes">
         <source>%n Augen</source>
@@ -758,23 +778,6 @@ Každý hráč musí házet třikrát, a když je to potřeba, smí zkusit ště
     <message>
         <source>Eingabefehler</source>
         <translation>Chyba zadání</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d. MMMM yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl – hra s kostkami pro 1–3 hráče.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Verze %1 – tým Kullerzahl, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>O programu „Kullerzahl“</translation>
     </message>
 </context>
 <context>

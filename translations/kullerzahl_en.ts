@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl dice game for 1 - 3 players.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Version %1 – by the Kullerzahl team, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>About “Kullerzahl”</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
@@ -737,23 +757,6 @@ Every player must throw three times and may, if need be, try their luck a fourth
     <message>
         <source>Eingabefehler</source>
         <translation>Input error</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d MMMM yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl dice game for 1 - 3 players.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Version %1 – by the Kullerzahl team, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>About “Kullerzahl”</translation>
     </message>
     <message>
         <source>Spieler %1</source>

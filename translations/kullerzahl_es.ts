@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl, juego de dados para 1 a 3 jugadores.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Versión %1 – del equipo de Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>Acerca de «Kullerzahl»</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
@@ -745,23 +765,6 @@ Cada jugador debe tirar tres veces y, si le hace falta, puede probar suerte una 
     <message>
         <source>Eingabefehler</source>
         <translation>Dato no válido</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl, juego de dados para 1 a 3 jugadores.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Versión %1 – del equipo de Kullerzahl, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>Acerca de «Kullerzahl»</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>

@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl, jeu de dés pour 1 à 3 joueurs.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Version %1 – par l&apos;équipe Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>À propos de «&#xa0;Kullerzahl&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
@@ -745,23 +765,6 @@ Chaque joueur doit lancer trois fois et peut, si besoin, tenter sa chance une qu
     <message>
         <source>Eingabefehler</source>
         <translation>Saisie incorrecte</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d MMMM yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl, jeu de dés pour 1 à 3 joueurs.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Version %1 – par l&apos;équipe Kullerzahl, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>À propos de «&#xa0;Kullerzahl&#xa0;»</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>

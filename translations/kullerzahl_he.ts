@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d בMMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>משחק הקוביות Kullerzahl, ל־1 עד 3 שחקנים.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>גרסה %1 – מאת צוות Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>אודות ”Kullerzahl”</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message numerus="yes">
         <source>%n Augen</source>
@@ -749,23 +769,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>שגיאת קלט</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d בMMMM yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>משחק הקוביות Kullerzahl, ל־1 עד 3 שחקנים.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>גרסה %1 – מאת צוות Kullerzahl, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>אודות ”Kullerzahl”</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl, dobbelspel voor 1 tot 3 spelers.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Versie %1 – door het Kullerzahl-team, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>Over “Kullerzahl”</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
@@ -745,23 +765,6 @@ Elke speler moet drie keer gooien en mag, als het nodig is, een vierde keer zijn
     <message>
         <source>Eingabefehler</source>
         <translation>Ongeldige invoer</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d MMMM yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl, dobbelspel voor 1 tot 3 spelers.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Versie %1 – door het Kullerzahl-team, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>Over “Kullerzahl”</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>

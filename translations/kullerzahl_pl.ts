@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl – gra w kości dla 1–3 graczy.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Wersja %1 – zespół Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>O programie „Kullerzahl”</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message>
         <source>Das Würfelbild „%1“ kann nicht geladen werden.</source>
@@ -754,23 +774,6 @@ Każdy gracz musi rzucić trzy razy, a w razie potrzeby może spróbować szczę
     <message>
         <source>Eingabefehler</source>
         <translation>Błędne dane</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d MMMM yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl – gra w kości dla 1–3 graczy.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Wersja %1 – zespół Kullerzahl, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>O programie „Kullerzahl”</translation>
     </message>
     <message>
         <source>Neues Spiel.</source>

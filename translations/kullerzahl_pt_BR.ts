@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl, jogo de dados para 1 a 3 jogadores.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Versão %1 – da equipe Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>Sobre o “Kullerzahl”</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message numerus="yes">
         <source>%n Augen</source>
@@ -749,23 +769,6 @@ Cada jogador deve lançar três vezes e, se necessário, pode tentar a sorte uma
     <message>
         <source>Eingabefehler</source>
         <translation>Entrada inválida</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl, jogo de dados para 1 a 3 jogadores.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Versão %1 – da equipe Kullerzahl, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>Sobre o “Kullerzahl”</translation>
     </message>
 </context>
 <context>

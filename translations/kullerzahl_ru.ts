@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>d. MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d MMMM yyyy &apos;г&apos;.</translation>
+    </message>
+    <message>
+        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
+        <translation>Kullerzahl — игра в кости для 1–3 игроков.</translation>
+    </message>
+    <message>
+        <source>Version %1 – vom Kullerzahl-Team, %2</source>
+        <translation>Версия %1 — от команды Kullerzahl, %2</translation>
+    </message>
+    <message>
+        <source>Über &quot;Kullerzahl&quot;</source>
+        <translation>О программе «Kullerzahl»</translation>
+    </message>
+</context>
+<context>
     <name>DicePicture</name>
     <message numerus="yes">
         <source>%n Augen</source>
@@ -758,23 +778,6 @@ Jeder Spieler muss dreimal würfeln und darf, wenn es nötig ist, ein viertes Ma
     <message>
         <source>Eingabefehler</source>
         <translation>Ошибка ввода</translation>
-    </message>
-    <message>
-        <source>d. MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>d MMMM yyyy &apos;г&apos;.</translation>
-    </message>
-    <message>
-        <source>Kullerzahl Würfelspiel für 1 - 3 Spieler.</source>
-        <translation>Kullerzahl — игра в кости для 1–3 игроков.</translation>
-    </message>
-    <message>
-        <source>Version %1 – vom Kullerzahl-Team, %2</source>
-        <translation>Версия %1 — от команды Kullerzahl, %2</translation>
-    </message>
-    <message>
-        <source>Über &quot;Kullerzahl&quot;</source>
-        <translation>О программе «Kullerzahl»</translation>
     </message>
 </context>
 <context>
