@@ -69,8 +69,10 @@ TfKuz::~TfKuz()
     // done; by then there is no table left to check the name.
     for (int seat = 1; seat <= 3; ++seat)
         disconnect(column(seat), nullptr, this, nullptr);
-    // Nor is there one to follow the focus through the controls being deleted.
+    // Nor is there one to follow the focus through the controls being deleted, or to ask which
+    // button throws.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete std::exchange(m_announcer, nullptr);
 }
 
 void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
