@@ -20,17 +20,13 @@
 #include "turnsource.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTimer>
-#include <QStyle>
 
 #include <algorithm>
 #include <utility>
