@@ -428,7 +428,7 @@ void TfKuz::showStatus()
 {
     const QString status = gameStatus(m_game, rollCaption(m_game.currentSeat()));
     // A text that needs more room than the line has makes the window higher.
-    if (m_statusLine->show(status))
+    if (m_statusLine->showText(status))
         fitToScreen();
     for (int seat = 1; seat <= 3; ++seat) {
         // A seat out of play has no name: it is called by its number.

@@ -15,7 +15,7 @@ StatusLine::StatusLine(QWidget *parent)
     setSizePolicy(wraps);
 }
 
-bool StatusLine::show(const QString &text)
+bool StatusLine::showText(const QString &text)
 {
     setText(text);
     setToolTip(text);

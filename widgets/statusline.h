@@ -13,7 +13,7 @@ public:
     explicit StatusLine(QWidget *parent = nullptr);
 
     // Shows text; whether the line now needs another height.
-    bool show(const QString &text);
+    bool showText(const QString &text);
     // Keeps room for two lines of the text shown; whether that changed the height.
     bool keepTwoLines();
 };
