@@ -12,6 +12,7 @@
 #include "screenfit.h"
 #include "screenreader.h"
 #include "seatcolumn.h"
+#include "settingsmenu.h"
 #include "settingwords.h"
 #include "statusline.h"
 #include "styling.h"
@@ -191,25 +192,6 @@ void TfKuz::showWinners()
     }
 }
 
-void TfKuz::explainSettings()
-{
-    // Each setting says what it does, on the status line while it is pointed at and as its tip.
-    for (int i = 0; i < kSettings; ++i) {
-        const auto setting = static_cast<Setting>(i);
-        item(setting)->setStatusTip(settingExplanation(setting, m_game));
-        item(setting)->setToolTip(item(setting)->statusTip());
-    }
-}
-
-QAction *TfKuz::item(Setting setting) const
-{
-    const std::array<QAction *, kSettings> items{
-        ui->mSettingsPlayers2, ui->mSettingsPlayers3, ui->mSettingsPlayersComputer, ui->mSettingsDicesApp,
-        ui->mSettingsDicesInt, ui->mSettingsDicesReal, ui->mSettingsDicesAuto, ui->mSettingsEval1,
-        ui->mSettingsEval2, ui->mSettingsEval3, ui->mSettingsEval4};
-    return items[static_cast<std::size_t>(setting)];
-}
-
 QString TfKuz::rollCaption(int seat) const
 {
     return seat == 1 && m_game.computerPlays() ? tr("Würfelt...") : tr("Würfeln!");
@@ -225,8 +207,12 @@ void TfKuz::connectHandlers()
     ui->mGameExit->setShortcut(quitKey());
     ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
     new MenuBarKeys(this);
-    for (QMenu *menu : {ui->mSettingsPlayers, ui->mSettingsDices, ui->mSettingsEval})
-        menu->setToolTipsVisible(true);
+    m_settings = new SettingsMenu({ui->mSettingsPlayers2, ui->mSettingsPlayers3, ui->mSettingsPlayersComputer,
+                                   ui->mSettingsDicesApp, ui->mSettingsDicesInt, ui->mSettingsDicesReal,
+                                   ui->mSettingsDicesAuto, ui->mSettingsEval1, ui->mSettingsEval2,
+                                   ui->mSettingsEval3, ui->mSettingsEval4},
+                                  this);
+    connect(m_settings, &SettingsMenu::chosen, this, [this](Setting setting) { guarded([&] { chooseSetting(setting); }); });
     m_announcer = new TableAnnouncer(
         menuBar(), [this] { return rollButton(m_game.currentSeat()); },
         [this] { return gamePrompt(m_game, rollCaption(m_game.currentSeat())); }, this);
@@ -234,11 +220,6 @@ void TfKuz::connectHandlers()
     onTrigger(ui->mGameExit, &TfKuz::mGameExitClick);
     onTrigger(ui->mHelpHelp, &TfKuz::mHelpHelpClick);
     onTrigger(ui->mHelpAbout, &TfKuz::mHelpAboutClick);
-
-    for (int i = 0; i < kSettings; ++i) {
-        const auto setting = static_cast<Setting>(i);
-        connect(item(setting), &QAction::triggered, this, [this, setting] { guarded([&] { chooseSetting(setting); }); });
-    }
 
     for (int seat = 1; seat <= 3; ++seat) {
         connect(rollButton(seat), &QPushButton::clicked, this, [this, seat] { guarded([&] { playTurn(seat); }); });
@@ -322,15 +303,6 @@ QString TfKuz::newGameInWords() const
     return followedBy(tr("Neues Spiel."), gameStatus(m_game, rollCaption(m_game.currentSeat())));
 }
 
-QString TfKuz::settingInWords(Setting setting) const
-{
-    QString group;
-    for (const QObject *shownIn : item(setting)->associatedObjects())
-        if (const auto *menu = qobject_cast<const QMenu *>(shownIn))
-            group = captionInWords(menu->title());
-    return settingConfirmation(setting, m_game, captionInWords(item(setting)->text()), group);
-}
-
 void TfKuz::mGameExitClick()
 {
     close();
@@ -408,17 +380,7 @@ void TfKuz::showPoints()
 
 void TfKuz::showSettings()
 {
-    item(Setting::TwoSeats)->setChecked(m_game.seats() == 2);
-    item(Setting::ThreeSeats)->setChecked(m_game.seats() == 3);
-    item(Setting::Computer)->setChecked(m_game.computerPlays());
-    for (const DiceMethod method : {DiceMethod::Application, DiceMethod::Interactive, DiceMethod::User})
-        item(diceMethodSetting(method))->setChecked(m_game.diceMethod() == method);
-    item(Setting::AutoFirstThrow)->setChecked(m_game.autoFirstThrow());
-    for (int mode = 1; mode <= kScoringModes; ++mode) {
-        item(scoringSetting(mode))->setChecked(m_game.scoringMode() == mode);
-        item(scoringSetting(mode))->setEnabled(m_game.scoringModeAvailable(mode));
-    }
-    explainSettings(); // a rule that needs three seats says so while it is greyed
+    m_settings->show(m_game);
     nameBox(1)->setReadOnly(m_game.computerPlays());
     for (int seat = 1; seat <= 3; ++seat)
         rollButton(seat)->setText(rollCaption(seat));
@@ -461,12 +423,12 @@ void TfKuz::chooseSetting(Setting setting)
     if (Game::beginsNewGame(setting)) {
         showName(setting == Setting::Computer ? 1 : 3);
         ui->mGameNew->trigger();
-        m_announcer->confirmSetting(followedBy(settingInWords(setting), newGameInWords()));
+        m_announcer->confirmSetting(followedBy(m_settings->chosenInWords(setting, m_game), newGameInWords()));
         return;
     }
     showStatus();
     if (taken) // a scoring rule that cannot be chosen now changes nothing, and says nothing
-        m_announcer->confirmSetting(settingInWords(setting));
+        m_announcer->confirmSetting(m_settings->chosenInWords(setting, m_game));
 }
 
 void TfKuz::edPlayerEditingDone(int seat)

@@ -15,6 +15,7 @@ class QLineEdit;
 class QMessageBox;
 class QPushButton;
 class SeatColumn;
+class SettingsMenu;
 class StatusLine;
 class TfDice;
 class TfDice2;
@@ -68,15 +69,9 @@ private:
     void connectHandlers();
     void applyLooks();
     void fitToScreen();
-    // Room for two lines on the status line, so that a round's result fits with any names;
-    // whether that changed.
-    void explainSettings(); // each setting's tips, as the settings stand
-    QAction *item(Setting setting) const;
     QString rollCaption(int seat) const; // the roll button's caption for the seat
     void showWinners();    // frames the last round's winners until the next round begins
-    // What a screen reader is told of a new game and of a setting chosen.
-    QString newGameInWords() const;
-    QString settingInWords(Setting setting) const;
+    QString newGameInWords() const; // what a screen reader is told of a new game
 
     // Showing the game.
     void showRoundCleared(); // round sums, their colours and all dice pictures; the points stay
@@ -99,6 +94,7 @@ private:
     TurnSource *m_windowTurns = nullptr;
     TurnSource *m_turns = nullptr;
     TableAnnouncer *m_announcer = nullptr;
+    SettingsMenu *m_settings = nullptr;
     TfHelp *fHelp = nullptr;
     StatusLine *m_statusLine = nullptr;
     QPointer<QMessageBox> m_nameRefusal; // the last refused name's message

@@ -4,12 +4,14 @@
 #include "kuz_dice.h"
 #include "kuz_main.h"
 #include "kuzwindows.h"
+#include "settingsmenu.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void boxesNobodyCanEditAreNotChecked();
     void refusalNeverBringsTheComputerBack();
     void restoredNameIsNotTestedAgain();
+    void menuItemsStandForTheirSettings();
 
 private:
     QAction *item(const QString &name) { return control<QAction>(table(), name.toLatin1().constData()); }
@@ -354,6 +357,48 @@ void TestSettings::restoredNameIsNotTestedAgain()
     enterName(3, QString());
     QCOMPARE(nameBox(3)->text(), QStringLiteral("Ben")); // restored as stored, though seat 2 reads it too
     QCOMPARE(catcher.messages().size(), std::size_t(1));
+}
+
+void TestSettings::menuItemsStandForTheirSettings()
+{
+    // Without a table: each item names its own setting, shows the game it is given, and a
+    // choice is told with the caption of the menu that holds it.
+    QMenu players(QStringLiteral("&Mitspieler")), dice(QStringLiteral("&Würfel"));
+    SettingsMenu::Items items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = (i < 3 ? players : dice).addAction(QStringLiteral("&Wahl %1").arg(i));
+        items[i]->setCheckable(true);
+    }
+    SettingsMenu menu(items, nullptr);
+    QSignalSpy chosen(&menu, &SettingsMenu::chosen);
+    for (int i = 0; i < kSettings; ++i) {
+        items[static_cast<std::size_t>(i)]->trigger();
+        QCOMPARE(chosen.takeFirst().at(0).value<Setting>(), static_cast<Setting>(i));
+    }
+
+    const auto marked = [&] {
+        QList<Setting> checked;
+        for (int i = 0; i < kSettings; ++i)
+            if (menu.item(static_cast<Setting>(i))->isChecked())
+                checked << static_cast<Setting>(i);
+        return checked;
+    };
+    Game game;
+    for (Setting setting : {Setting::ThreeSeats, Setting::DiceUser, Setting::AutoFirstThrow, Setting::Scoring4})
+        game.choose(setting);
+    menu.show(game);
+    QCOMPARE(marked(), (QList<Setting>{Setting::ThreeSeats, Setting::Computer, Setting::DiceUser, Setting::Scoring4}));
+    QVERIFY(menu.item(Setting::Scoring3)->isEnabled());
+    game.choose(Setting::TwoSeats); // the rule for three becomes its counterpart for two
+    menu.show(game);
+    QCOMPARE(marked(), (QList<Setting>{Setting::TwoSeats, Setting::Computer, Setting::DiceUser, Setting::Scoring2}));
+    for (Setting rule : {Setting::Scoring3, Setting::Scoring4}) {
+        QVERIFY(!menu.item(rule)->isEnabled());
+        QVERIFY(menu.item(rule)->toolTip().contains(QStringLiteral("Nur mit 3 Spielern")));
+        QCOMPARE(menu.item(rule)->statusTip(), menu.item(rule)->toolTip());
+    }
+    QVERIFY(menu.chosenInWords(Setting::DiceUser, game).startsWith(QStringLiteral("Würfel: „Wahl 5“.")));
+    QVERIFY(menu.chosenInWords(Setting::TwoSeats, game).startsWith(QStringLiteral("Mitspieler: „Wahl 0“.")));
 }
 
 QTEST_MAIN(TestSettings)
