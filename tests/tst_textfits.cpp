@@ -6,6 +6,7 @@
 #include "kuz_dice2.h"
 #include "kuz_help.h"
 #include "kuz_main.h"
+#include "fulltextpanel.h"
 #include "kuzwindows.h"
 #include "language.h"
 #include "styling.h"
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void entryWindowTextsFit();
     void helpWindowTextsFit_data();
     void helpWindowTextsFit();
+    void textPanelGrowsWithItsTextAndFont();
 
 private:
     QString m_styleName;
@@ -299,6 +301,23 @@ void TestTextFits::helpWindowTextsFit()
     QVERIFY(QTest::qWaitForWindowExposed(windows.fHelp.get()));
     const QStringList found = misfits(windows.fHelp.get());
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
+void TestTextFits::textPanelGrowsWithItsTextAndFont()
+{
+    // The heights it has measured go with the text and the font they were measured in.
+    FullTextPanel panel;
+    panel.setPlainText(QStringLiteral("Drei Würfel, drei oder vier Würfe, und wer 21 erreicht, gewinnt."));
+    const int first = panel.heightForWidth(300);
+    QCOMPARE(panel.heightForWidth(300), first);
+    QVERIFY(panel.heightForWidth(150) > first);
+    panel.setPlainText(panel.toPlainText() + QStringLiteral("\nWer darüber kommt, verliert."));
+    const int longer = panel.heightForWidth(300);
+    QVERIFY(longer > first);
+    QFont larger = panel.font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    panel.setFont(larger);
+    QVERIFY(panel.heightForWidth(300) > longer);
 }
 
 QTEST_MAIN(TestTextFits)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPlainTextEdit>
 
 // A read-only text panel that asks its layout for the height its whole text needs at the width
@@ -9,7 +10,7 @@ class FullTextPanel : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit FullTextPanel(QWidget *parent = nullptr);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -20,6 +21,14 @@ public:
     // minimum size rather than its height at its narrowest width.
     void setInScrollArea(bool inScrollArea);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    int textHeight(int room) const;
+
     bool m_inScrollArea = false;
+    // The text's height at the widths asked so far: layouts ask the same few widths many
+    // times, and a long text takes long to measure.
+    mutable QHash<int, int> m_heights;
 };
