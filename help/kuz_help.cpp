@@ -63,6 +63,21 @@ void TfHelp::openBeside(const QWidget *window)
     m_beside = window;
 }
 
+void TfHelp::showOrClose()
+{
+    if (isVisible())
+        close();
+    else
+        bringForward();
+}
+
+void TfHelp::bringForward()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void TfHelp::setVisible(bool visible)
 {
     // Opened on the table's monitor: at the design place of that monitor, unless the person has

@@ -19,6 +19,10 @@ public:
 
     // The window whose monitor the help opens on (the table): beside it, not on another one.
     void openBeside(const QWidget *window);
+    // Shows the help, or closes it where it is shown.
+    void showOrClose();
+    // Shows it in front, also where it stands forgotten behind another window.
+    void bringForward();
 
 public:
     void setVisible(bool visible) override;

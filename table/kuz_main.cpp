@@ -66,9 +66,7 @@ TfKuz::~TfKuz()
     // done; by then there is no table left to check the name.
     for (int seat = 1; seat <= 3; ++seat)
         disconnect(column(seat), nullptr, this, nullptr);
-    // Nor is there one to follow the focus through the controls being deleted, or to ask which
-    // button throws.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // Nor is there one to ask which button throws.
     delete std::exchange(m_announcer, nullptr);
 }
 
@@ -83,7 +81,7 @@ void TfKuz::setWindows(TfDice *dice, TfHelp *help, TfDice2 *dice2)
     // not take stands on the status line.
     for (TurnWindow *window : std::initializer_list<TurnWindow *>{dice, dice2}) {
         // F1 there shows the help, also where it stands forgotten behind the table.
-        connect(window, &TurnWindow::helpRequested, this, guardedSlot(this, &TfKuz::showHelp));
+        connect(window, &TurnWindow::helpRequested, help, guardedSlot(help, &TfHelp::bringForward));
         connect(window, &TurnWindow::quitRequested, this, guardedSlot(this, &TfKuz::mGameExitClick));
         connect(window, &TurnWindow::told, m_statusLine, &QLabel::setText);
     }
@@ -107,25 +105,12 @@ void TfKuz::applyLooks()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->mMenu->setFont(QApplication::font()); // menus as on the rest of the desktop
-    m_statusLine = new StatusLine(this);
+    m_statusLine = new StatusLine(statusBar());
     m_statusLine->setObjectName(QStringLiteral("laStatus"));
     m_statusLine->setAccessibleName(tr("Spielstand"));
-    statusBar()->setFont(QApplication::font());
-    statusBar()->setSizeGripEnabled(false);
-    // The window gives the bar the height for its width, not a label's hint for its own width.
-    statusBar()->setSizePolicy(statusBar()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
-    statusBar()->addWidget(m_statusLine, 1);
-    m_statusLine->keepTwoLines(); // in the bar's font
     // The table keeps its drawn size where the screen has room; on a narrower screen its columns
     // come closer together, and on a screen too small even for that the window fits the screen
     // and the table scrolls, following the focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        // The whole control, not only a text cursor in it, as ensureWidgetVisible() would.
-        if (now && ui->saTable->widget()->isAncestorOf(now)) {
-            const QPoint centre = now->mapTo(ui->saTable->widget(), now->rect().center());
-            ui->saTable->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8, now->height() / 2 + 8);
-        }
-    });
     new ScreenFit(this, [this] { fitToScreen(); });
     // The close box ends the game at any moment, as the Quit key does, also during a turn.
     m_blockedClose = std::make_unique<BlockedCloseRequests>(this, guardedSlot(this, &TfKuz::mGameExitClick));
@@ -465,19 +450,7 @@ bool TfKuz::refusingName() const
 void TfKuz::mHelpHelpClick()
 {
     Q_ASSERT(fHelp);
-    if (fHelp->isVisible()) {
-        fHelp->close();
-        return;
-    }
-    showHelp();
-}
-
-void TfKuz::showHelp()
-{
-    Q_ASSERT(fHelp);
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
+    fHelp->showOrClose();
 }
 
 void TfKuz::mHelpAboutClick()

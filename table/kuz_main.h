@@ -63,7 +63,6 @@ private:
     void finishNameEditing();
 
     void mHelpHelpClick(); // shows or hides the help
-    void showHelp();       // brings it forward, shown or not
     void mHelpAboutClick();
 
     void connectHandlers();

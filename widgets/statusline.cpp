@@ -1,11 +1,13 @@
 #include "statusline.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QStatusBar>
 
 #include <algorithm>
 
-StatusLine::StatusLine(QWidget *parent)
-    : QLabel(parent)
+StatusLine::StatusLine(QStatusBar *bar)
+    : QLabel(bar)
 {
     setWordWrap(true);
     // It takes the bar's width as it is, and the height its text needs there: no hunt for a
@@ -13,6 +15,12 @@ StatusLine::StatusLine(QWidget *parent)
     QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Preferred);
     wraps.setHeightForWidth(true);
     setSizePolicy(wraps);
+    bar->setFont(QApplication::font());
+    bar->setSizeGripEnabled(false);
+    // The window gives the bar the height for its width, not a label's hint for its own width.
+    bar->setSizePolicy(bar->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    bar->addWidget(this, 1);
+    keepTwoLines(); // in the bar's font
 }
 
 bool StatusLine::showText(const QString &text)
