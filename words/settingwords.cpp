@@ -24,6 +24,21 @@ bool isSwitch(Setting setting)
 {
     return setting == Setting::Computer || setting == Setting::AutoFirstThrow;
 }
+
+// A scoring rule; one that needs three seats says so while it cannot be chosen.
+QString scoringExplanation(int mode, const Game &game)
+{
+    const std::array rules{
+        SettingWords::tr("Der Sieger bekommt 1 Punkt, alle anderen keinen."),
+        SettingWords::tr("Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen."),
+        SettingWords::tr("Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen."),
+        SettingWords::tr("Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen."),
+    };
+    QString text = followedBy(rules[static_cast<std::size_t>(mode - 1)], SettingWords::tr("Wer über 21 kommt, bekommt nie einen Punkt."));
+    if (!game.scoringModeAvailable(mode))
+        text = followedBy(text, SettingWords::tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen."));
+    return text;
+}
 } // namespace
 
 QString settingExplanation(Setting setting, const Game &game)
@@ -47,19 +62,9 @@ QString settingExplanation(Setting setting, const Game &game)
     case Setting::Scoring2:
     case Setting::Scoring3:
     case Setting::Scoring4:
-        break;
+        return scoringExplanation(scoringModeOf(setting), game);
     }
-    const int mode = scoringModeOf(setting);
-    const std::array rules{
-        SettingWords::tr("Der Sieger bekommt 1 Punkt, alle anderen keinen."),
-        SettingWords::tr("Der Sieger bekommt 1 Punkt, mit genau 21 sogar 2; alle anderen keinen."),
-        SettingWords::tr("Der Sieger bekommt 2 Punkte, der Zweite 1, der Letzte keinen."),
-        SettingWords::tr("Der Sieger bekommt 2 Punkte, mit genau 21 sogar 3; der Zweite 1, der Letzte keinen."),
-    };
-    QString text = followedBy(rules[static_cast<std::size_t>(mode - 1)], SettingWords::tr("Wer über 21 kommt, bekommt nie einen Punkt."));
-    if (!game.scoringModeAvailable(mode))
-        text = followedBy(text, SettingWords::tr("Nur mit 3 Spielern: unter „Anzahl der Spieler“ wählen."));
-    return text;
+    return {};
 }
 
 QString settingConfirmation(Setting setting, const Game &game, const QString &caption, const QString &group)
