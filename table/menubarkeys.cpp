@@ -61,13 +61,14 @@ void MenuBarKeys::releaseReturn()
     if (!control)
         return;
     control->setFocusProxy(nullptr);
-    if (QApplication::activePopupWidget() || QApplication::focusWidget() != m_bar)
+    if (QApplication::activePopupWidget() || m_window->focusWidget() != m_bar)
         return; // a menu is still open, or the command moved the focus itself
     const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != m_window) {
+    if (m_window->isActiveWindow() && modal && modal != m_window) {
         m_afterModal = control; // moved there once the table has given up the keyboard
         return;
     }
+    // Unheard where the window has already taken the keyboard.
     control->setFocus(Qt::MenuBarFocusReason);
 }
 
