@@ -23,8 +23,9 @@ void showAbout(QWidget *parent)
                                .arg(QStringLiteral(KUZ_VERSION),
                                     // Right to left, the day would join the Latin name before it.
                                     parent->isRightToLeft() ? QChar(0x2068) + date + QChar(0x2069) : date);
-    // The one message that waits for its answer: nothing of the game runs meanwhile, and
-    // nothing follows it.
-    QMessageBox about(QMessageBox::Information, AboutBox::tr("Über \"Kullerzahl\""), text, QMessageBox::Ok, parent);
-    about.exec();
+    // Nothing of the game can be used meanwhile; nothing follows it, so nothing waits for it.
+    auto *about = new QMessageBox(QMessageBox::Information, AboutBox::tr("Über \"Kullerzahl\""), text, QMessageBox::Ok, parent);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowModality(Qt::ApplicationModal);
+    about->show();
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void diceChoiceIsOneStopChosenWithArrows();
     void f10OpensTheMenuBar();
     void escapeInASubmenuGoesBackToItsMenu();
+    void aboutTakesTheKeyboardStraightFromTheMenu();
     void nameBoxIsEnteredWithoutASelection();
     void textBoxesAreReadWhole_data();
     void textBoxesAreReadWhole();
@@ -543,6 +545,27 @@ void TestScreenReader::escapeInASubmenuGoesBackToItsMenu()
     QVERIFY(settings->isVisible());
     QTest::keyClick(settings, Qt::Key_Escape);
     QTRY_COMPARE(table()->focusWidget(), roll(2)); // the window's own: offscreen deactivates it
+}
+
+void TestScreenReader::aboutTakesTheKeyboardStraightFromTheMenu()
+{
+    // The focus goes from the menu into the About box without touching the roll button first
+    // (Orca 48 read the box twice around it), and comes back to the button once it is closed.
+    AccessibilityRecorder recorder;
+    QTest::keyClick(roll(2), Qt::Key_F10);
+    auto *help = control<QMenu>(table(), "mHelp");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    QTRY_VERIFY(help->isVisible());
+    help->setActiveAction(control<QAction>(table(), "mHelpAbout"));
+    QTest::keyClick(help, Qt::Key_Return);
+    QMessageBox *about = nullptr;
+    QTRY_VERIFY((about = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())));
+    QTRY_COMPARE(QApplication::focusWidget(), about->button(QMessageBox::Ok));
+    QCOMPARE(recorder.count(QAccessible::Focus, roll(2)), 0);
+    QTest::keyClick(about->button(QMessageBox::Ok), Qt::Key_Return);
+    table()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table()));
+    QTRY_COMPARE(QApplication::focusWidget(), roll(2));
 }
 
 void TestScreenReader::menuCommandIsTheFirstThingHeard_data()
