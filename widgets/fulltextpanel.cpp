@@ -39,6 +39,10 @@ int FullTextPanel::heightForWidth(int width) const
 QSize FullTextPanel::sizeHint() const
 {
     const int width = std::max(QPlainTextEdit::minimumSizeHint().width(), minimumWidth());
+    // A scroll area asks the height for the width it has; a long text measured at its narrowest
+    // width, a word a line, would only take time.
+    if (m_inScrollArea)
+        return {width, minimumHeight()};
     return {width, heightForWidth(width)};
 }
 
